@@ -1,0 +1,21 @@
+# Third-party libraries, each as one imported target.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ALLEGRO REQUIRED IMPORTED_TARGET allegro)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+find_package(Freetype REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
+find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
+add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
+set_target_properties(FreeImage::FreeImage PROPERTIES
+  IMPORTED_LOCATION ${FREEIMAGE_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR})
+
+# The font that stands in for "times.ttf" wherever a test or the run command needs one.
+set(TIMES_TTF_SOURCE /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf)
+if(NOT EXISTS ${TIMES_TTF_SOURCE})
+  message(FATAL_ERROR "Liberation Serif is missing: run scripts/setup.sh")
+endif()

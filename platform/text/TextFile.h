@@ -1,0 +1,40 @@
+#pragma once
+// A text file read and written the way a C stream in text mode does on Windows: every "\n" written
+// is CR LF on disk, and a line read ends at LF with a CR before it dropped, so files written on
+// either system read the same. Bytes are passed through unchanged (Windows-1252 inside and out).
+// Write failures are sticky and reported by close(), so a caller can tell a full disk from success.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class TextFile {
+public:
+    enum class Mode {
+        Read,       // "r": the file must exist
+        ReadUpdate, // "r+t": the file must exist and be writable; a read-only file does not open
+        Write,      // "w" or "w+t": created, or emptied when it exists
+    };
+
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    bool open(const std::filesystem::path& path, Mode mode);
+    bool isOpen() const { return m_file != nullptr; }
+    // Closes the file; false when any write since the open failed or the close itself did.
+    bool close();
+
+    bool write(std::string_view text);
+    // The next line without its line end; false at the end of the file when nothing is left.
+    bool readLine(std::string& line);
+    // The next word, white space before it skipped, as fscanf's "%s" reads it.
+    bool readWord(std::string& word);
+    void rewind();
+
+private:
+    std::FILE* m_file = nullptr;
+    bool m_writeFailed = false;
+};

@@ -1,0 +1,46 @@
+#include "shared/LanguageCode.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+LanguageCode code(const char* text)
+{
+    LanguageCode result;
+    result.assign(text);
+    return result;
+}
+
+struct Choice {
+    const char* code;
+    const char* frenchEnglishElseSpanish;
+    const char* englishSpanishElseFrench;
+};
+
+} // namespace
+
+TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
+{
+    const std::string fr = "fr", en = "en", es = "es";
+    const Choice cases[] = {
+        { "FR", "fr", "fr" },
+        { "EN", "en", "en" },
+        { "ES", "es", "es" },
+        { "fr", "es", "fr" },
+        { "DE", "es", "fr" },
+        { "", "es", "fr" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseText(code(c.code), TextOrder::FrenchEnglishElseSpanish, fr, en, es), c.frenchEnglishElseSpanish)
+            << c.code;
+        EXPECT_EQ(ChooseText(code(c.code), TextOrder::EnglishSpanishElseFrench, fr, en, es), c.englishSpanishElseFrench)
+            << c.code;
+    }
+}
+
+TEST(LanguageCode, TheFieldHoldsThreeCharacters)
+{
+    EXPECT_EQ(code("FRENCH").view(), "FRE");
+    EXPECT_EQ(code("ES").view(), "ES");
+}
