@@ -10,14 +10,6 @@ std::string_view choose(const LanguageCode& language, std::string_view french, s
     return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
 }
 
-std::string joinNumbers(const std::vector<int>& numbers)
-{
-    std::string text;
-    for (const int number : numbers)
-        text += (text.empty() ? "" : ", ") + std::to_string(number);
-    return text;
-}
-
 } // namespace
 
 std::string_view ErrorCaption(const LanguageCode& language)
@@ -123,5 +115,13 @@ std::string RefusedStudentLinesText(const LanguageCode& language, const std::vec
         "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant ou négatif, ou moins de trois champs séparés par des tabulations) : "_w1252,
         "No copy has been made for these lines of the students file (missing or negative number, or fewer than three fields separated by tabs): ",
         "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente o negativo, o menos de tres campos separados por tabulaciones): "_w1252);
-    return std::string(prefix) + joinNumbers(lineNumbers) + ".";
+    return std::string(prefix) + NumberList(lineNumbers) + ".";
+}
+
+std::string NumberList(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int number : numbers)
+        text += (text.empty() ? "" : ", ") + std::to_string(number);
+    return text;
 }

@@ -30,3 +30,5 @@ std::string_view AnswerCountText(const LanguageCode& language);
 std::string_view NoOutputFormatText(const LanguageCode& language);
 std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);
+// "3, 7, 12": the numbers in decimal, separated by a comma and a blank.
+std::string NumberList(const std::vector<int>& numbers);

@@ -40,7 +40,8 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
 
-    m_range = 1 + (writesCorrectionModel() ? 1 : 0) + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0);
+    m_range = 1 + (writesCorrectionModel() ? 1 : 0) + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
+        + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
     m_progress.setRange(m_range);
     m_progress.setPosition(0, {}, false);
 
@@ -64,17 +65,26 @@ bool ModelGenerator::writesCorrectionModel() const
     return m_engine.m_bMarksMade && !m_settings.m_bIndividualized;
 }
 
+std::filesystem::path ModelGenerator::studentsFilePath() const
+{
+    return filenames::nativePath(StudentsFileName(m_engine.language()));
+}
+
+// The students are counted before the first file is written, so the range is known from the start.
+int ModelGenerator::countStudents() const
+{
+    StudentsFile students;
+    return students.open(studentsFilePath()) ? students.countStudents() : 0;
+}
+
 void ModelGenerator::writeIndividualizedCopies()
 {
     StudentsFile students;
-    if (!students.open(filenames::nativePath(StudentsFileName(m_engine.language())))) {
+    if (!students.open(studentsFilePath())) {
         m_engine.messages().showError(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()));
         m_result.studentsFileMissing = true;
         return;
     }
-    m_range += students.countStudents();
-    m_progress.setRange(m_range);
-
     int lineNumber = 0;
     std::optional<Student> student;
     while (students.nextLine(lineNumber, student)) {

@@ -12,6 +12,7 @@
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
 
 private:
     bool writesCorrectionModel() const;
+    std::filesystem::path studentsFilePath() const;
+    int countStudents() const;
     void writeIndividualizedCopies();
     void writeNumberedCopies();
     void writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind);

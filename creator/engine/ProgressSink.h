@@ -1,6 +1,6 @@
 #pragma once
 // Where a generation reports its progress: the main dialog moves its progress bar, the command-line
-// tool prints a line per file. The range is set first and may grow once the students file has been
+// tool prints a line per file. The range is set once, before the first file, the students already
 // counted; the position is the number of sheets handled so far.
 
 #include <string_view>

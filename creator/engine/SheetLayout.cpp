@@ -1,23 +1,14 @@
 #include "creator/engine/SheetLayout.h"
 
-#include <cctype>
+#include "creator/engine/LeadingInteger.h"
+
+#include <algorithm>
 #include <climits>
 
 int AnswerCountValue(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
+    const long long value = LeadingInteger(text).value_or(0);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 bool IsNoTitle(std::string_view title)

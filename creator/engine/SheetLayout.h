@@ -22,8 +22,8 @@ struct TextPlace {
     int pixelSize = 0;
 };
 
-// The decimal value of the leading digits of an answer count text, as atoi reads it: leading white
-// space and a sign are accepted, no leading digit gives 0, and a value too large saturates.
+// The decimal value of the leading digits of an answer count text: white space and a sign before
+// them are accepted, no leading digit gives 0, and a value beyond an int is cut to the int range.
 int AnswerCountValue(std::string_view text);
 // "Aucun", "None" and "Ninguno" in any language mean that no title is drawn.
 bool IsNoTitle(std::string_view title);

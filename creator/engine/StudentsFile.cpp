@@ -1,30 +1,10 @@
 #include "creator/engine/StudentsFile.h"
 
-#include <cctype>
+#include "creator/engine/LeadingInteger.h"
+
 #include <climits>
 
 namespace {
-
-// The decimal integer at the start of the text, white space before it skipped; none when there is
-// no digit or the value does not fit an int.
-std::optional<long long> leadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
-        return std::nullopt;
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX)
-            return std::nullopt;
-    }
-    return negative ? -value : value;
-}
 
 std::string nameField(std::string_view text)
 {
@@ -66,10 +46,10 @@ bool StudentsFile::nextLine(int& lineNumber, std::optional<Student>& student)
 
 std::optional<Student> StudentsFile::parseLine(std::string_view line)
 {
-    const auto number = leadingNumber(line);
+    const auto number = LeadingInteger(line);
     const auto firstTab = line.find('\t');
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
-    if (!number || *number < 0 || secondTab == std::string_view::npos)
+    if (!number || *number < 0 || *number > INT_MAX || secondTab == std::string_view::npos)
         return std::nullopt;
     return Student { static_cast<int>(*number), nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
         nameField(line.substr(secondTab + 1)) };
