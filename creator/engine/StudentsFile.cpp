@@ -46,8 +46,9 @@ bool StudentsFile::nextLine(int& lineNumber, std::optional<Student>& student)
 
 std::optional<Student> StudentsFile::parseLine(std::string_view line)
 {
-    const auto number = LeadingInteger(line);
     const auto firstTab = line.find('\t');
+    // The number is read from the first field only, so a line that begins with a tab has none.
+    const auto number = LeadingInteger(line.substr(0, firstTab));
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
     if (!number || *number < 0 || *number > INT_MAX || secondTab == std::string_view::npos)
         return std::nullopt;
