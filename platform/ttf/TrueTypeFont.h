@@ -39,7 +39,10 @@ public:
 
     // Draws one line of text whose top (the ascender line of the font at this size) lies at y.
     // Pixels outside the bitmap are not touched. Does nothing while no font is loaded.
-    void drawText(BITMAP* target, int x, int y, std::string_view windows1252, Align align, Colour colour = {});
+    // The default colour is spelled out because GCC cannot use Colour's member defaults in a
+    // default argument before this class is complete.
+    void drawText(BITMAP* target, int x, int y, std::string_view windows1252, Align align,
+        Colour colour = Colour { 0, 0, 0 });
     // Width in pixels of the text at the current size (advance widths with kerning).
     int textWidth(std::string_view windows1252);
 
