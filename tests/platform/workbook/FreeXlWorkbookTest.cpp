@@ -74,7 +74,7 @@ TEST(FreeXlWorkbook, TakesTheSheetThatWasActiveWhenSaved)
 TEST(FreeXlWorkbook, OpensAPathWithAnAccent)
 {
     ScopedCurrentFolder folder;
-    const std::string classFolder = filenames::windows1252Name(folder.path()) + "/Élèves"_w1252.data();
+    const std::string classFolder = filenames::windows1252Name(folder.path()) + std::string("/Élèves"_w1252);
     std::filesystem::create_directory(filenames::nativePath(classFolder));
     const std::string path = classFolder + "/classe.xls";
     std::filesystem::copy_file(fixture("second_sheet_active.xls"), filenames::nativePath(path));
