@@ -37,6 +37,13 @@ private:
 
 } // namespace
 
+// The C library keeps the search path of every locale it loads through LOCPATH and never frees it.
+// Only this test sets LOCPATH, so the leak checker of the sanitizer build is told to pass over it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
 // The build machine has only the C locales installed, so the test compiles a French one of its own
 // into a private folder and points the C library at it.
 TEST(UserLocale, FractionsTakeTheDecimalSeparatorOfTheUsersNumericLocale)
