@@ -66,12 +66,12 @@ double ReadNumber(std::string_view text)
         return 0;
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    // Out of range the value is left alone: a huge exponent overflows, a huge negative one underflows.
-    if (error == std::errc::result_out_of_range)
-        value = digits.substr(0, length).find("e-") == std::string_view::npos
-                && digits.substr(0, length).find("E-") == std::string_view::npos
-            ? HUGE_VAL
-            : 0.0;
+    // Out of range the value is left unset: a large positive exponent overflows, a negative one underflows.
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view number = digits.substr(0, length);
+        const bool underflow = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+        value = underflow ? 0.0 : HUGE_VAL;
+    }
     return negative ? -value : value;
 }
 
