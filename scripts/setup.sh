@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  python3 python3-xlwt poppler-utils xvfb xauth
+  python3 python3-xlwt poppler-utils xvfb xauth locales
 )
 
 missing=()

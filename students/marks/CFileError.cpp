@@ -1,0 +1,78 @@
+#include "students/marks/CFileError.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct Wording {
+    std::string_view french;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+std::string_view Choose(const LanguageCode& language, const Wording& wording)
+{
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, wording.french, wording.english, wording.spanish);
+}
+
+Wording ActionWording(FileAction action)
+{
+    switch (action) {
+    case FileAction::Open:
+        return { "Impossible d'ouvrir le fichier"_w1252, "Cannot open the file"_w1252,
+            "No se puede abrir el fichero"_w1252 };
+    case FileAction::Create:
+        return { "Impossible de créer le fichier"_w1252, "Cannot create the file"_w1252,
+            "No se puede crear el fichero"_w1252 };
+    case FileAction::Write:
+        break;
+    }
+    return { "Impossible d'écrire le fichier"_w1252, "Cannot write the file"_w1252,
+        "No se puede escribir el fichero"_w1252 };
+}
+
+// The reasons a teacher can act on; any other one is worded by the system.
+std::string Reason(const LanguageCode& language, int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+        return std::string(Choose(language, { "le fichier ou son dossier n'existe pas"_w1252,
+            "the file or its folder does not exist"_w1252, "el fichero o su carpeta no existe"_w1252 }));
+    case EACCES:
+    case EPERM:
+        return std::string(Choose(language, { "accès refusé"_w1252, "access denied"_w1252,
+            "acceso denegado"_w1252 }));
+    case EISDIR:
+        return std::string(Choose(language, { "c'est un dossier"_w1252, "it is a folder"_w1252,
+            "es una carpeta"_w1252 }));
+    case ENOTDIR:
+        return std::string(Choose(language, { "une partie du chemin n'est pas un dossier"_w1252,
+            "a part of the path is not a folder"_w1252, "una parte de la ruta no es una carpeta"_w1252 }));
+    case EROFS:
+        return std::string(Choose(language, { "le support est en lecture seule"_w1252,
+            "the medium is read-only"_w1252, "el soporte es de solo lectura"_w1252 }));
+    case ENOSPC:
+        return std::string(Choose(language, { "le disque est plein"_w1252, "the disk is full"_w1252,
+            "el disco está lleno"_w1252 }));
+    default:
+        return cp1252::fromUtf8(std::strerror(errorNumber));
+    }
+}
+
+} // namespace
+
+std::string CFileError::Text(const LanguageCode& language) const
+{
+    std::string text(Choose(language, ActionWording(action)));
+    text += " \"";
+    text += filenames::windows1252Name(path);
+    text += "\" : ";
+    text += Reason(language, errorNumber);
+    text += '.';
+    return text;
+}

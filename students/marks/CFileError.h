@@ -1,0 +1,23 @@
+#pragma once
+// Why a file of the marks editor could not be opened, created or written: the system's error number
+// and the file's path, worded as one sentence in the interface language that names the file and the
+// reason, for a message box.
+
+#include "shared/LanguageCode.h"
+
+#include <filesystem>
+#include <string>
+
+enum class FileAction {
+    Open,
+    Create,
+    Write,
+};
+
+struct CFileError {
+    FileAction action = FileAction::Open;
+    int errorNumber = 0;
+    std::filesystem::path path;
+
+    std::string Text(const LanguageCode& language) const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The final report of the marks editor: one HTML page without line breaks holding a title, one table
+// row per student still listed, in table order, and the class statistics over every row, deleted ones
+// included. Texts read from the marks file are written byte for byte; texts the teacher typed (the
+// title and edited cells) have "<" and ">" written as entities, so that typing cannot change the
+// page's structure. Which folder the report goes to, and the messages around writing it, are left to
+// the caller (CMarksEditor).
+
+#include "shared/LanguageCode.h"
+#include "students/marks/CFileError.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CMarkTable;
+struct CMarkRow;
+
+enum class PaperNumbers {
+    Omitted,
+    Written,
+};
+
+class CFinalReport {
+public:
+    CFinalReport(const CMarkTable& table, bool hasIdentity, const LanguageCode& language);
+
+    // "Notes (finales).htm", or "Marks (final).htm" in English.
+    static std::string_view FileName(const LanguageCode& language);
+
+    std::string Bytes(std::string_view title, PaperNumbers paperNumbers) const;
+    // Creates the file, or empties it, and writes the report; the error when either step failed.
+    std::optional<CFileError> Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const;
+
+private:
+    void AppendHeaders(std::string& bytes, std::string_view title, PaperNumbers paperNumbers) const;
+    void AppendRow(std::string& bytes, const CMarkRow& row, PaperNumbers paperNumbers) const;
+    void AppendStatistics(std::string& bytes) const;
+
+    const CMarkTable& m_table;
+    bool m_bHasIdentity;
+    const LanguageCode& m_language;
+};

@@ -1,0 +1,230 @@
+#include "students/marks/CMarksEditor.h"
+
+#include "platform/text/FileNames.h"
+#include "students/marks/CMarkListing.h"
+#include "students/marks/CMarkSorter.h"
+#include "students/marks/IMarksListCells.h"
+#include "students/marks/IMarksMessages.h"
+#include "students/marks/MarkMessages.h"
+#include "students/marks/MarkNumbers.h"
+#include "students/marks/MarkRounding.h"
+#include "students/marks/MarkWords.h"
+#include "students/marks/MarksFileReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Upper case of Windows-1252, accented letters included: "é" becomes "É" and "œ" becomes "Œ".
+std::string UpperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20);
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            c = static_cast<char>(byte - 0x10);
+        else if (byte == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
+    return upper;
+}
+
+} // namespace
+
+CMarksEditor::CMarksEditor(IMarksListCells& list, IMarksMessages& messages)
+    : m_list(list)
+    , m_messages(messages)
+{
+    m_szLanguage.assign("FR");
+}
+
+CMarkListing CMarksEditor::Listing() const
+{
+    return CMarkListing(m_table, m_bHasIdentity);
+}
+
+bool CMarksEditor::OpenMarksFile(const std::filesystem::path& path)
+{
+    if (m_scanner.OpenFile(path))
+        return true;
+    m_messages.ShowMessage(m_scanner.m_error.Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
+    return false;
+}
+
+int CMarksEditor::ReadMarksFile()
+{
+    if (!m_scanner.m_bOpen)
+        return m_table.GetCount();
+    const MarksReading reading = ::ReadMarksFile(m_scanner, m_table, m_szLanguage);
+    m_bHasIdentity = reading.bHasIdentity;
+    if (reading.nRowsLeftOut > 0) {
+        m_messages.ShowMessage(markmessages::RowsLeftOut(m_szLanguage, reading.nRowsLeftOut), markmessages::kProgramTitle,
+            MessageIcon::Warning);
+    }
+    return m_table.GetCount();
+}
+
+int CMarksEditor::ColumnCount() const
+{
+    return Listing().ColumnCount();
+}
+
+std::vector<std::vector<CListCell>> CMarksEditor::ListRows() const
+{
+    return Listing().ListRows();
+}
+
+void CMarksEditor::SetCell(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour)
+{
+    if (listRow >= 0)
+        m_list.SetCell(listRow, Listing().Cell(fullColumn, std::move(text), kind, textColour, backgroundColour));
+}
+
+void CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view text)
+{
+    const CMarkListing listing = Listing();
+    const int tableIndex = listing.TableIndexOf(listRow);
+    if (tableIndex < 0)
+        return;
+    CMarkRow& row = *m_table.GetAt(tableIndex);
+    switch (listing.FullColumnOf(listColumn)) {
+    case kColumnName:
+        row.m_strName = UpperCase(text);
+        row.m_bNameTyped = true;
+        SetCell(listRow, kColumnName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
+        break;
+    case kColumnFirstName:
+        row.m_strFirstName = text;
+        row.m_bFirstNameTyped = true;
+        SetCell(listRow, kColumnFirstName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
+        break;
+    case kColumnNumber:
+        row.m_strNumber = text;
+        row.m_bNumberTyped = true;
+        break;
+    case kColumnMark:
+        CheckMark(tableIndex, listRow, text);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
+{
+    CMarkRow& row = *m_table.GetAt(tableIndex);
+    const double mark = ReadNumber(text);
+    if (mark == -1) {
+        row.m_strRawMark = RescaleRawMark(row, listRow, 0);
+        row.m_strMark = "0.00";
+        row.m_bMarkTyped = false;
+        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
+        SetVerdict(row, listRow, -1);
+    } else if (mark < 0 || mark > 20) {
+        m_messages.ShowMessage(markmessages::MarkOutOfRange(m_szLanguage), markmessages::ErrorCaption(m_szLanguage),
+            MessageIcon::Error);
+        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
+    } else {
+        row.m_strRawMark = RescaleRawMark(row, listRow, mark);
+        row.m_strMark = text;
+        row.m_bMarkTyped = true;
+        SetVerdict(row, listRow, mark);
+    }
+}
+
+void CMarksEditor::SetVerdict(CMarkRow& row, int listRow, double mark)
+{
+    const MarkWords& words = MarkWords::For(m_szLanguage);
+    row.m_strVerdict = mark >= 10 ? words.pass : mark == -1 ? words.absent : words.fail;
+    SetCell(listRow, kColumnVerdict, row.m_strVerdict, CellKind::ReadOnly, kListDefaultColour, VerdictBackground(row.m_strVerdict));
+}
+
+std::string CMarksEditor::RescaleRawMark(const CMarkRow& row, int listRow, double mark)
+{
+    const std::size_t slash = row.m_strRawMark.find('/');
+    const std::string maximum = slash == std::string::npos ? row.m_strRawMark : row.m_strRawMark.substr(slash + 1);
+    const double points = std::trunc(mark / 20 * ReadWholeNumber(maximum));
+    const std::string rawMark = std::to_string(static_cast<long long>(points)) + "/" + maximum;
+    SetCell(listRow, kColumnRawMark, rawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour);
+    return rawMark;
+}
+
+void CMarksEditor::ShowMark(int listRow, double mark)
+{
+    SetCell(listRow, kColumnMark, FormatTwoDecimals(mark), CellKind::ReadOnly, kListDefaultColour, kListDefaultColour);
+}
+
+std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedListRows)
+{
+    const CMarkListing listing = Listing();
+    std::vector<int> shownRows;
+    std::vector<int> tableIndexes;
+    for (const int listRow : selectedListRows) {
+        const int tableIndex = listing.TableIndexOf(listRow);
+        if (tableIndex >= 0 && std::find(shownRows.begin(), shownRows.end(), listRow) == shownRows.end()) {
+            shownRows.push_back(listRow);
+            tableIndexes.push_back(tableIndex);
+        }
+    }
+    for (const int tableIndex : tableIndexes)
+        m_table.GetAt(tableIndex)->m_bDeleted = true;
+    std::sort(shownRows.rbegin(), shownRows.rend());
+    return shownRows;
+}
+
+void CMarksEditor::SortByColumn(int listColumn)
+{
+    const MarkSortKey key = SortKeyForColumn(Listing().FullColumnOf(listColumn));
+    CMarkSorter(m_table, key).SortTable(0, m_table.GetCount() - 1);
+}
+
+void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls)
+{
+    const std::vector<int> listRows = Listing().ListRowsByTableIndex();
+    for (int i = 0; i < m_table.GetCount(); ++i) {
+        CMarkRow& row = *m_table.GetAt(i);
+        if (IsAbsentWord(row.m_strVerdict))
+            continue;
+        const int listRow = listRows[static_cast<std::size_t>(i)];
+        double mark = ReadNumber(row.m_strMark);
+        if (!strRaisePoints.empty())
+            mark += ReadNumber(strRaisePoints);
+        else
+            mark = RoundMark(mark, nRounding);
+        mark = std::clamp(mark, 0.0, 20.0);
+        row.m_strMark = FormatTwoDecimals(mark);
+        row.m_bMarkTyped = false;
+        row.m_strRawMark = RescaleRawMark(row, listRow, mark);
+        ShowMark(listRow, mark);
+        SetVerdict(row, listRow, mark);
+    }
+    strRaisePoints.clear();
+    nRounding = -1;
+    if (showControls)
+        showControls();
+    m_messages.ShowMessage(markmessages::MarksUpdated(m_szLanguage), "", MessageIcon::None);
+}
+
+bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers)
+{
+    m_messages.ShowMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Warning);
+    const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
+    const auto error = report.Write(folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)), strTitle, paperNumbers);
+    if (error) {
+        m_messages.ShowMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
+        return false;
+    }
+    m_messages.ShowMessage(markmessages::OperationFinished(m_szLanguage), markmessages::SuccessCaption(m_szLanguage),
+        MessageIcon::None);
+    return true;
+}
+
+void CMarksEditor::GoBack()
+{
+    if (m_scanner.m_bOpen)
+        m_scanner.CloseFile();
+    m_table.RemoveAll();
+}

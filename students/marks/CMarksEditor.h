@@ -1,0 +1,75 @@
+#pragma once
+// Everything the marks editor dialog does that needs no window: it holds the marks table, the
+// scanner and the identity flag, reads marks files, applies the end of an in-place edit, deletes,
+// sorts, raises or rounds all marks, and writes the final report. Every change of a list cell goes
+// through IMarksListCells, already turned from a table row into the list row that shows it, and every
+// message through IMarksMessages. The dialog keeps its controls, their members and the list itself:
+// it empties and fills the list (ListRows), builds its columns (ColumnCount), and takes and shows the
+// controls' values around each call.
+
+#include "shared/LanguageCode.h"
+#include "students/marks/CFinalReport.h"
+#include "students/marks/CListCell.h"
+#include "students/marks/CMarkTable.h"
+#include "students/marks/CMarksFileScanner.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CMarkListing;
+class IMarksListCells;
+class IMarksMessages;
+
+class CMarksEditor {
+public:
+    CMarksEditor(IMarksListCells& list, IMarksMessages& messages);
+
+    // Opens the file for the scanner; on failure shows why, naming the file, and returns false.
+    bool OpenMarksFile(const std::filesystem::path& path);
+    // Appends the rows of the open file to the table, numbers the papers again over every row and
+    // returns the row count. Tells the user how many rows did not fit into the table.
+    int ReadMarksFile();
+
+    // The list's columns follow the last file read: nine with identity columns, seven without.
+    int ColumnCount() const;
+    // The cells of every list row, in list order, as filling the list sets them.
+    std::vector<std::vector<CListCell>> ListRows() const;
+
+    // Stores an accepted in-place edit of the list cell: family name (upper-cased), first name,
+    // student number or mark (checked); the other columns are read-only.
+    void EndLabelEdit(int listRow, int listColumn, std::string_view text);
+    // Marks the table rows shown by the selected list rows as deleted; returns the list rows that the
+    // dialog must delete, highest first.
+    std::vector<int> DeleteListRows(const std::vector<int>& selectedListRows);
+    // Sorts the whole table, deleted rows included, by the key of the clicked list column. The dialog
+    // then empties and fills the list again.
+    void SortByColumn(int listColumn);
+    // Raises every mark not absent by the points, or rounds it by the rule when there are no points,
+    // then clears both; showControls runs before the closing message so the controls show them cleared.
+    void UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls);
+    // Writes the final report into the folder after the warning; true when it was written. On
+    // failure the reason is shown and nothing is written.
+    bool WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers);
+    // Closes the file and empties the table.
+    void GoBack();
+
+    CMarkTable m_table;
+    CMarksFileScanner m_scanner;
+    // Before any file is read the report carries the two name headers, as for the usual class list.
+    bool m_bHasIdentity = true;
+    LanguageCode m_szLanguage;
+
+private:
+    CMarkListing Listing() const;
+    void SetCell(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour);
+    void CheckMark(int tableIndex, int listRow, std::string_view text);
+    void SetVerdict(CMarkRow& row, int listRow, double mark);
+    std::string RescaleRawMark(const CMarkRow& row, int listRow, double mark);
+    void ShowMark(int listRow, double mark);
+
+    IMarksListCells& m_list;
+    IMarksMessages& m_messages;
+};

@@ -1,0 +1,63 @@
+#include "students/marks/MarkMessages.h"
+
+#include "platform/text/Cp1252.h"
+#include "students/marks/CMarkTable.h"
+
+namespace markmessages {
+
+namespace {
+
+std::string_view Choose(const LanguageCode& language, std::string_view french, std::string_view english, std::string_view spanish)
+{
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
+}
+
+} // namespace
+
+std::string_view MarkOutOfRange(const LanguageCode& language)
+{
+    return Choose(language, "La note doit être comprise entre 0 et 20 ou -1 pour un candidat défaillant"_w1252,
+        "Mark but be in the interval [0  20] or -1 pour a not present student"_w1252,
+        "La nota tiene que colocarse en el intervalo [0 - 20] o -1 para un estudiante que no se presentó"_w1252);
+}
+
+std::string_view ErrorCaption(const LanguageCode& language)
+{
+    return Choose(language, "Erreur", "Error", "Error");
+}
+
+std::string_view MarksUpdated(const LanguageCode& language)
+{
+    return Choose(language, "Notes mises à jour"_w1252, "Marks updated", "Notas actualizadas");
+}
+
+std::string_view ReportNotEditable(const LanguageCode& language)
+{
+    return Choose(language, "Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252,
+        "Be careful, the output marks file is not editable by Tarvel !",
+        "Cuidado, no se puede editar con Tarvel el fichero final de notas !");
+}
+
+std::string_view OperationFinished(const LanguageCode& language)
+{
+    return Choose(language, "Opération terminée !"_w1252, "Operation finished !", "Operación terminada ! "_w1252);
+}
+
+std::string_view SuccessCaption(const LanguageCode& language)
+{
+    return Choose(language, "Succès"_w1252, "Success", "Exito");
+}
+
+std::string RowsLeftOut(const LanguageCode& language, int count)
+{
+    const std::string capacity = std::to_string(CMarkTable::kCapacity);
+    return std::string(Choose(language, "Le tableau de notes contient au plus "_w1252, "The marks table holds at most "_w1252,
+               "La tabla de notas contiene como máximo "_w1252))
+        + capacity
+        + std::string(Choose(language, " étudiants : "_w1252, " students: "_w1252, " estudiantes: "_w1252))
+        + std::to_string(count)
+        + std::string(Choose(language, " étudiant(s) du fichier n'ont pas été lus."_w1252,
+            " student(s) of the file were not read."_w1252, " estudiante(s) del fichero no se han leído."_w1252));
+}
+
+} // namespace markmessages

@@ -1,0 +1,22 @@
+#pragma once
+// The texts and captions of the marks editor's message boxes in the interface language, chosen by
+// Tarvel's rule ("FR", then "EN", any other code Spanish).
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+
+namespace markmessages {
+
+inline constexpr std::string_view kProgramTitle = "Tarvel";
+
+std::string_view MarkOutOfRange(const LanguageCode& language);
+std::string_view ErrorCaption(const LanguageCode& language);
+std::string_view MarksUpdated(const LanguageCode& language);
+std::string_view ReportNotEditable(const LanguageCode& language);
+std::string_view OperationFinished(const LanguageCode& language);
+std::string_view SuccessCaption(const LanguageCode& language);
+std::string RowsLeftOut(const LanguageCode& language, int count);
+
+} // namespace markmessages

@@ -1,0 +1,54 @@
+#include "students/marks/MarkStatistics.h"
+
+#include "students/marks/CMarkTable.h"
+#include "students/marks/MarkNumbers.h"
+#include "students/marks/MarkWords.h"
+
+namespace {
+
+double Percent(int part, int whole)
+{
+    return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+} // namespace
+
+double AverageMark(const CMarkTable& table)
+{
+    double sum = 0;
+    int present = 0;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const CMarkRow& row = *table.GetAt(i);
+        sum += ReadNumber(row.m_strMark);
+        if (!IsAbsentWord(row.m_strVerdict))
+            ++present;
+    }
+    return present == 0 ? 0.0 : sum / present;
+}
+
+int CountVerdict(const CMarkTable& table, std::string_view word)
+{
+    int count = 0;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        if (table.GetAt(i)->m_strVerdict == word)
+            ++count;
+    }
+    return count;
+}
+
+MarkStatistics MarkStatistics::Of(const CMarkTable& table, const LanguageCode& language)
+{
+    const MarkWords& words = MarkWords::For(language);
+    const int passed = CountVerdict(table, words.pass);
+    const int failed = CountVerdict(table, words.fail);
+    const int absent = CountVerdict(table, words.absent);
+    MarkStatistics statistics;
+    statistics.average = AverageMark(table);
+    statistics.registered = passed + failed + absent;
+    statistics.present = passed + failed;
+    statistics.presentOfRegistered = Percent(statistics.present, statistics.registered);
+    statistics.admitted = passed;
+    statistics.admittedOfPresent = Percent(passed, statistics.present);
+    statistics.admittedOfRegistered = Percent(passed, statistics.registered);
+    return statistics;
+}

@@ -1,0 +1,48 @@
+#include "students/marks/MarkWords.h"
+
+#include "platform/text/Cp1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr MarkWords kFrench { "Prenom", "Verdict", "ADMIS", "REFUSE", "DEFAILLANT" };
+constexpr MarkWords kEnglish { "First name", "Result", "ACCEPTED", "FAILED", "NOT PRESENT" };
+constexpr MarkWords kSpanish { "Nombre", "Sentencia", "APROBADO", "SUSPENDIDO", "NO PRESENTADO" };
+
+constexpr std::array kAllWords { &kFrench, &kEnglish, &kSpanish };
+constexpr std::array kDoubtWords { "oui"_w1252, "yes"_w1252, "sí"_w1252 };
+
+template <class Member>
+bool IsWordOfAnyLanguage(std::string_view text, Member word)
+{
+    return std::any_of(kAllWords.begin(), kAllWords.end(), [&](const MarkWords* words) { return words->*word == text; });
+}
+
+} // namespace
+
+const MarkWords& MarkWords::For(const LanguageCode& language)
+{
+    return *ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kAllWords[0], kAllWords[1], kAllWords[2]);
+}
+
+bool IsPassWord(std::string_view text)
+{
+    return IsWordOfAnyLanguage(text, &MarkWords::pass);
+}
+
+bool IsFailWord(std::string_view text)
+{
+    return IsWordOfAnyLanguage(text, &MarkWords::fail);
+}
+
+bool IsAbsentWord(std::string_view text)
+{
+    return IsWordOfAnyLanguage(text, &MarkWords::absent);
+}
+
+bool IsDoubtWord(std::string_view text)
+{
+    return std::find(kDoubtWords.begin(), kDoubtWords.end(), text) != kDoubtWords.end();
+}

@@ -1,0 +1,172 @@
+#include "students/tools/ExcelConversion.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/workbook/WorkbookAccess.h"
+#include "students/tools/ErrorCaption.h"
+#include "students/tools/MessageSink.h"
+#include "students/tools/StudentForm.h"
+
+namespace {
+
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
+constexpr char kLastHeaderColumn = 'Z';
+
+struct HeaderWords {
+    std::string_view familyName;
+    std::string_view firstName;
+    std::string_view number;
+};
+
+const HeaderWords& headerWords(const LanguageCode& language)
+{
+    static constexpr HeaderWords french { "NOM", "PRENOM", "NUMERO" };
+    static constexpr HeaderWords english { "NAME", "FIRST NAME", "NUMBER" };
+    static constexpr HeaderWords spanish { "APELLIDO", "NOMBRE", "NUMERO" };
+    return ChooseText(language, kOrder, french, english, spanish);
+}
+
+// Only the ASCII letters change, so an accented header such as "Prénom" keeps its accent and does
+// not match the plain word.
+std::string capitals(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+std::string withArguments(std::string_view pattern, std::string_view path, std::string_view cell = {})
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            text += pattern[++i] == '1' ? path : cell;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+ExcelConversion::ExcelConversion(WorkbookAccess& workbook, StudentForm& form, MessageSink& messages,
+    const LanguageCode& language)
+    : m_workbook(workbook)
+    , m_form(form)
+    , m_messages(messages)
+    , m_language(language)
+{
+}
+
+void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
+{
+    m_strExcelPath = fullPath;
+    if (!m_workbook.start().ok()) {
+        m_messages.showMessage(ChooseText(m_language, kOrder, "Impossible de lancer Excel"_w1252,
+                                   "Unable to launch Excel"_w1252, "Imposible arrancar Excel"_w1252),
+            "Erreur"_w1252, MessageIcon::None);
+        return;
+    }
+    m_bExcelStarted = true;
+    m_bWorksheetOpen = m_workbook.openWorkbook(m_strExcelPath).ok();
+    if (!m_bWorksheetOpen) {
+        m_messages.showMessage(withArguments(ChooseText(m_language, kOrder,
+                                                 "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
+                                                 "Unable to open the Excel file \"%1\""_w1252,
+                                                 "Imposible abrir el fichero Excel \"%1\""_w1252),
+                                   m_strExcelPath),
+            errorCaption(m_language), MessageIcon::Error);
+        return;
+    }
+    // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
+    if (!findHeaderColumns()) {
+        m_bWorksheetOpen = false;
+        return;
+    }
+    LoadNextStudent(m_nRow);
+}
+
+bool ExcelConversion::findHeaderColumns()
+{
+    const HeaderWords& words = headerWords(m_language);
+    return FindHeaderColumn(words.familyName, m_strNameColumn) && FindHeaderColumn(words.firstName, m_strFirstNameColumn)
+        && FindHeaderColumn(words.number, m_strNumberColumn);
+}
+
+bool ExcelConversion::FindHeaderColumn(std::string_view word, std::string& column)
+{
+    for (char letter = 'A'; letter <= kLastHeaderColumn; ++letter) {
+        std::string text;
+        if (!readCell(std::string(1, letter) + "1", text))
+            return false;
+        text = capitals(std::move(text));
+        if (text.empty())
+            return true;
+        if (text == word) {
+            column = std::string(1, letter);
+            return true;
+        }
+    }
+    return true;
+}
+
+int ExcelConversion::LoadNextStudent(int row)
+{
+    if (!m_bWorksheetOpen)
+        return 0;
+    const std::string rowNumber = std::to_string(row + 1);
+    Student student;
+    if (!readCell(m_strFirstNameColumn + rowNumber, student.firstName)
+        || !readCell(m_strNameColumn + rowNumber, student.familyName)
+        || !readCell(m_strNumberColumn + rowNumber, student.number))
+        return 0;
+    if (student.firstName.empty() && student.familyName.empty() && student.number.empty()) {
+        m_messages.showMessage(
+            ChooseText(m_language, kOrder, "Il n'y a plus d'étudiants. Cliquez sur OK pour sauvegarder et quitter"_w1252,
+                "There is no student left. Click on OK to save and exit"_w1252,
+                "Ya no quedan estudiantes. Click en OK para grabar y salir"_w1252),
+            ChooseText(m_language, kOrder, "Fin"_w1252, "End"_w1252, "End"_w1252), MessageIcon::None);
+        return 0;
+    }
+    m_form.showStudent(student);
+    ++m_nRow;
+    return 1;
+}
+
+void ExcelConversion::OnNextStudent()
+{
+    LoadNextStudent(m_nRow);
+}
+
+void ExcelConversion::OnConvertAll()
+{
+    if (m_form.save() == SaveOutcome::FileNotCreated)
+        return;
+    while (LoadNextStudent(m_nRow)) {
+        if (m_form.save() == SaveOutcome::FileNotCreated)
+            return;
+    }
+}
+
+void ExcelConversion::CloseSession()
+{
+    if (m_bExcelStarted)
+        m_workbook.quit();
+    m_bExcelStarted = false;
+    m_bWorksheetOpen = false;
+}
+
+bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
+{
+    if (m_workbook.cellText(cellName, text).ok())
+        return true;
+    m_messages.showMessage(withArguments(ChooseText(m_language, kOrder,
+                                             "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
+                                             "Unable to read cell %2 of the Excel file \"%1\""_w1252,
+                                             "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),
+                               m_strExcelPath, cellName),
+        errorCaption(m_language), MessageIcon::Error);
+    return false;
+}

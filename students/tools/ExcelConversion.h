@@ -1,0 +1,64 @@
+#pragma once
+// Tarvel's conversion of a class list held in a workbook: it opens the chosen workbook through the
+// four workbook-access operations, finds the family-name, first-name and number columns by their
+// header words in row 1, and loads the rows below one at a time into the entry form, or saves them
+// all through the form's own save button. Nothing reaches the students file except through that
+// button, so a converted student follows the rules of a typed one.
+//
+// The column letters, the row counter and the workbook path are public members that the dialog binds;
+// they belong to the dialog's whole life and are not reset when another workbook is chosen. The
+// file-open dialog, the controls and the message boxes are the dialog's, reached through StudentForm
+// and MessageSink. A workbook that cannot be opened or read stops the operation under way with a
+// message naming the file; the program goes on.
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+
+class MessageSink;
+class StudentForm;
+class WorkbookAccess;
+
+class ExcelConversion {
+public:
+    // The language is read when a message or a header word is needed, so the caller may fill its code
+    // field afterwards.
+    ExcelConversion(WorkbookAccess& workbook, StudentForm& form, MessageSink& messages, const LanguageCode& language);
+
+    // The browse button after the user chose a workbook in the file-open dialog: starts the provider,
+    // opens the workbook, finds the header columns and shows the first student.
+    void OpenChosenWorkbook(std::string_view fullPath);
+    // Looks for the header word in row 1 from column A to Z, stopping at the first empty cell; a match
+    // puts its letter into column. False, after telling the user, when a cell could not be read.
+    bool FindHeaderColumn(std::string_view word, std::string& column);
+    // Loads row + 1 into the form. 1 when it held a student; 0 at the end of the list (after the end
+    // message), when no workbook is open (silently) or when a cell could not be read (after a message).
+    int LoadNextStudent(int row);
+    void OnNextStudent();
+    // Saves the form, then loads and saves every remaining row. It stops early when the students file
+    // cannot be created, so the student on display is kept in the form rather than overwritten.
+    void OnConvertAll();
+    // The closing step's part: quits the provider when it was started.
+    void CloseSession();
+
+    bool HasWorksheet() const { return m_bWorksheetOpen; }
+
+    std::string m_strNameColumn = "B";
+    std::string m_strFirstNameColumn = "A";
+    std::string m_strNumberColumn = "C";
+    // The row last loaded; the next row read is m_nRow + 1.
+    int m_nRow = 1;
+    std::string m_strExcelPath;
+
+private:
+    bool findHeaderColumns();
+    bool readCell(const std::string& cellName, std::string& text);
+
+    WorkbookAccess& m_workbook;
+    StudentForm& m_form;
+    MessageSink& m_messages;
+    const LanguageCode& m_language;
+    bool m_bExcelStarted = false;
+    bool m_bWorksheetOpen = false;
+};

@@ -1,0 +1,108 @@
+#include "students/tools/StudentsFile.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
+#include "platform/text/TextFile.h"
+#include "students/tools/ErrorCaption.h"
+#include "students/tools/MessageSink.h"
+
+#include <string>
+
+namespace {
+
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
+
+// Workbook cells can hold a TAB or a line break; written as they are they would split the line or the
+// student for every reader of the file, so each becomes a blank.
+std::string fieldForLine(std::string_view text)
+{
+    std::string field(text);
+    for (char& c : field) {
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return field;
+}
+
+bool isComplete(const Student& student)
+{
+    return !student.number.empty() && !student.firstName.empty() && !student.familyName.empty();
+}
+
+std::string notCreatedText(const LanguageCode& language, const std::filesystem::path& path)
+{
+    const std::string quotedPath = "\"" + filenames::windows1252Name(path) + "\"";
+    const auto [before, after] = ChooseText(language, kOrder,
+        std::pair { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
+        std::pair { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
+        std::pair { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 });
+    return std::string(before) + quotedPath + std::string(after);
+}
+
+} // namespace
+
+StudentsFile::StudentsFile(std::filesystem::path folder, const LanguageCode& language)
+    : m_folder(std::move(folder))
+    , m_language(language)
+{
+}
+
+StudentsFile::~StudentsFile()
+{
+    close();
+}
+
+std::string_view StudentsFile::fileName(const LanguageCode& language)
+{
+    return ChooseText(language, kOrder, "étudiants.txt"_w1252, "students.txt"_w1252, "estudiantes.txt"_w1252);
+}
+
+std::filesystem::path StudentsFile::path() const
+{
+    return m_folder / filenames::nativePath(fileName(m_language));
+}
+
+SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
+{
+    openOnFirstSave();
+    const Student student = form.readForm();
+    if (!m_pStudentsFile) {
+        messages.showMessage(notCreatedText(m_language, path()), errorCaption(m_language), MessageIcon::Error);
+        return SaveOutcome::FileNotCreated;
+    }
+    const bool complete = isComplete(student);
+    if (complete)
+        write(student);
+    else
+        messages.showMessage(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+                                 "A data is missing"_w1252, "Falta uno de los datos"_w1252),
+            errorCaption(m_language), MessageIcon::Error);
+    form.showStudent({});
+    return complete ? SaveOutcome::Written : SaveOutcome::MissingData;
+}
+
+void StudentsFile::close()
+{
+    if (!m_pStudentsFile)
+        return;
+    m_pStudentsFile->write("\n");
+    m_pStudentsFile->close();
+    m_pStudentsFile.reset();
+}
+
+void StudentsFile::openOnFirstSave()
+{
+    if (!m_bStudentsFileNotOpened)
+        return;
+    auto file = std::make_unique<TextFile>();
+    if (!file->open(path(), TextFile::Mode::Write))
+        return;
+    m_pStudentsFile = std::move(file);
+    m_bStudentsFileNotOpened = false;
+}
+
+void StudentsFile::write(const Student& student)
+{
+    m_pStudentsFile->write(fieldForLine(student.number) + "\t" + fieldForLine(student.firstName) + "\t"
+        + fieldForLine(student.familyName) + "\n");
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The students file that Tarvel writes and Ordalon reads: one line per student, number, TAB, first
+// name, TAB, family name, CR LF, in Windows-1252, and one empty line at the end. Its name follows the
+// language ("étudiants.txt", "students.txt", "estudiantes.txt") and it lives in the folder the caller
+// gives, the program's own. This class is the one writer of that file: the first save of a run
+// creates or empties it, later saves append, and close writes the final line end.
+//
+// The form's boxes and the message boxes belong to the caller, reached through StudentForm and
+// MessageSink. One object stands for one run of the program: a new object starts with a file that is
+// not yet opened, so its first save empties what an earlier run left.
+
+#include "shared/LanguageCode.h"
+#include "students/tools/StudentForm.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class MessageSink;
+class TextFile;
+
+class StudentsFile {
+public:
+    // The language is read at every save, so the caller may fill its code field afterwards.
+    StudentsFile(std::filesystem::path folder, const LanguageCode& language);
+    StudentsFile(const StudentsFile&) = delete;
+    StudentsFile& operator=(const StudentsFile&) = delete;
+    ~StudentsFile();
+
+    static std::string_view fileName(const LanguageCode& language);
+    std::filesystem::path path() const;
+
+    // The save button: writes the form's student when all three texts are there, tells the user
+    // what went wrong otherwise, and clears the form unless the file could not be created.
+    SaveOutcome saveEntry(StudentForm& form, MessageSink& messages);
+    // Writes the final line end and closes the file when a save opened it; nothing otherwise.
+    void close();
+    bool isOpen() const { return m_pStudentsFile != nullptr; }
+
+private:
+    void openOnFirstSave();
+    void write(const Student& student);
+
+    std::filesystem::path m_folder;
+    const LanguageCode& m_language;
+    std::unique_ptr<TextFile> m_pStudentsFile;
+    // Set until a save has created the file. It stays set while creation fails, so every save tries
+    // again, and it is never set again once the file exists: reopening would empty it.
+    bool m_bStudentsFileNotOpened = true;
+};
