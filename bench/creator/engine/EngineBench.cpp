@@ -1,0 +1,123 @@
+// The sheet engine at the speeds a teacher feels: one rendering of the preview, one click on an
+// answer box, a hundred numbered copies as BMP and as PNG, and the cost of one PNG copy (BMP written,
+// loaded, converted, deleted) against the image library's own PNG save of the same sheet.
+
+#include "creator/engine/ImageExporter.h"
+#include "creator/engine/ModelGenerator.h"
+#include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetLayout.h"
+#include "platform/image/ImageFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SilentMessages : public MessageSink {
+public:
+    void showError(std::string_view, std::string_view) override { ++m_count; }
+    int m_count = 0;
+};
+
+class SilentProgress : public ProgressSink {
+public:
+    void setRange(int) override { }
+    void setPosition(int, std::string_view, bool) override { }
+};
+
+// A started engine in a folder of its own holding "times.ttf", with the preview rendered.
+class BenchEngine {
+public:
+    BenchEngine()
+        : m_folder(fs::temp_directory_path() / "ordalon-engine-bench")
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::copy_file(TIMES_TTF_SOURCE, m_folder / "times.ttf");
+        fs::current_path(m_folder);
+        m_language.assign("FR");
+        m_settings = DefaultSheetSettings(m_language);
+        m_settings.m_strTitle = "Chimie organique";
+        m_settings.m_nStudentNumberMode = 0;
+        m_engine.InitSheetEngine();
+        m_engine.RenderSheet(-1);
+    }
+    ~BenchEngine()
+    {
+        m_engine.ShutdownSheetEngine();
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(m_folder);
+    }
+
+    fs::path m_folder;
+    LanguageCode m_language;
+    SheetSettings m_settings;
+    SilentMessages m_messages;
+    SheetEngine m_engine { m_settings, m_language, m_messages };
+};
+
+void BM_RenderSheet(benchmark::State& state)
+{
+    BenchEngine bench;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.m_engine.RenderSheet(12345678, "Jean Dupont"));
+}
+BENCHMARK(BM_RenderSheet)->Unit(benchmark::kMillisecond);
+
+void BM_MarkAnswerAt(benchmark::State& state)
+{
+    BenchEngine bench;
+    const PixelRect box = SheetLayout(bench.m_settings).answerBox(2, 12, 3);
+    for (auto _ : state)
+        bench.m_engine.MarkAnswerAt(box.x1 + 5, box.y1 + 5);
+}
+BENCHMARK(BM_MarkAnswerAt)->Unit(benchmark::kMicrosecond);
+
+void BM_HundredNumberedCopies(benchmark::State& state)
+{
+    BenchEngine bench;
+    bench.m_settings.m_nCopyCount = 100;
+    bench.m_settings.m_nOutputFormat = static_cast<int>(state.range(0));
+    SilentProgress progress;
+    for (auto _ : state) {
+        const GenerationResult result = ModelGenerator(bench.m_engine, progress).GenerateModels();
+        if (!result.complete())
+            state.SkipWithError("a file was not written");
+    }
+}
+BENCHMARK(BM_HundredNumberedCopies)->ArgName("format")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Both costs are measured in the same iterations, so that the ratio compares like with like.
+void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
+{
+    BenchEngine bench;
+    bench.m_settings.m_nOutputFormat = 4;
+    ImageExporter exporter(bench.m_settings, bench.m_language, bench.m_messages);
+    bench.m_engine.m_pSheet->saveBmp("bare.bmp");
+    ImageFile bare;
+    bare.load("bare.bmp", ImageFormat::Bmp);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration copyTime {};
+    Clock::duration bareTime {};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bench.m_engine.m_pSheet->saveBmp("00000001.bmp");
+        exporter.ExportImage("00000001.bmp", "00000001", ImageKind::Copy);
+        const auto copied = Clock::now();
+        bare.save("bare.png", ImageFormat::Png);
+        bareTime += Clock::now() - copied;
+        copyTime += copied - start;
+    }
+    const double copyMs = std::chrono::duration<double, std::milli>(copyTime).count() / state.iterations();
+    const double bareMs = std::chrono::duration<double, std::milli>(bareTime).count() / state.iterations();
+    state.counters["copy_ms"] = copyMs;
+    state.counters["bare_save_ms"] = bareMs;
+    state.counters["ratio"] = copyMs / bareMs;
+}
+BENCHMARK(BM_PngCopyAgainstBarePngSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "creator/batch/BatchRun.h"
+
+#include "creator/batch/AnswerKey.h"
+#include "creator/batch/BatchTexts.h"
+#include "creator/engine/EngineTexts.h"
+#include "creator/engine/ModelGenerator.h"
+#include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetLayout.h"
+#include "creator/shell/ProjectFile.h"
+#include "shared/LanguageFile.h"
+#include "platform/text/FileNames.h"
+
+#include <system_error>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+LanguageCode chooseLanguage(const BatchOptions& options)
+{
+    LanguageCode language;
+    if (options.language)
+        language.assign(*options.language);
+    else
+        ReadLanguageCode(language);
+    return language;
+}
+
+} // namespace
+
+int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
+{
+    const std::filesystem::path projectFile = options.project.filename();
+    const std::string projectName = filenames::windows1252Name(projectFile);
+    std::error_code folderError;
+    if (options.project.has_parent_path())
+        std::filesystem::current_path(options.project.parent_path(), folderError);
+
+    const LanguageCode language = chooseLanguage(options);
+    SheetSettings settings = DefaultSheetSettings(language);
+    const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, settings);
+    if (!load.opened) {
+        reporter.showError(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, ErrorCaption(language));
+        return kFailure;
+    }
+    if (!load.unreadLines.empty()) {
+        reporter.showError(ProjectLinesText(language, projectName, load.unreadLines), ErrorCaption(language));
+        return kFailure;
+    }
+    settings.m_strProjectName = ProjectNameFromPath(projectName);
+    DeriveModelNames(settings, language);
+
+    SheetEngine engine(settings, language, reporter);
+    if (!engine.InitSheetEngine() || !engine.RenderSheet(-1))
+        return kFailure;
+    engine.TakeCleanCopy();
+    if (options.key) {
+        const SheetLayout layout(settings);
+        const AnswerKey key(*options.key);
+        if (const auto problem = key.problem(layout, language)) {
+            reporter.showError(*problem, ErrorCaption(language));
+            return kFailure;
+        }
+        key.markOn(engine, layout);
+    }
+    const GenerationResult result = ModelGenerator(engine, reporter).GenerateModels();
+    engine.ShutdownSheetEngine();
+    return result.complete() ? kSuccess : kFailure;
+}

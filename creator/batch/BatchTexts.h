@@ -1,0 +1,13 @@
+#pragma once
+// The texts of ordalon-batch that the sheet engine does not have, in French, English and Spanish
+// chosen like every Ordalon text ("FR", then "EN", else Spanish). All are Windows-1252.
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string KeyTooLongText(const LanguageCode& language, int keyQuestions, int sheetQuestions);
+std::string KeyLetterText(const LanguageCode& language, int question, char letter, int answerCount);
+std::string ProjectLinesText(const LanguageCode& language, std::string_view projectName, const std::vector<int>& lines);

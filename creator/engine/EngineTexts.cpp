@@ -1,0 +1,127 @@
+#include "creator/engine/EngineTexts.h"
+
+#include "platform/text/Cp1252.h"
+
+namespace {
+
+std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
+    std::string_view spanish)
+{
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
+}
+
+} // namespace
+
+std::string_view ErrorCaption(const LanguageCode& language)
+{
+    return choose(language, "Erreur", "Error", "Error");
+}
+
+std::string_view StudentNumberLabel(const LanguageCode& language)
+{
+    return choose(language, "Numéro d'étudiant : "_w1252, "Student number : ", "Número de matrícula : "_w1252);
+}
+
+std::string_view MarkLabel(const LanguageCode& language)
+{
+    return choose(language, "Note : ", "Mark : ", "Nota : ");
+}
+
+std::string_view DefaultTitle(const LanguageCode& language)
+{
+    return choose(language, "Aucun", "None", "Ninguno");
+}
+
+std::string_view DefaultEmptyModelName(const LanguageCode& language)
+{
+    return choose(language, "QCMModeleVide", "MCQEmptyModel", "ETTModeloVacío"_w1252);
+}
+
+std::string_view DefaultProjectName(const LanguageCode& language)
+{
+    return choose(language, "QCM", "MCQ", "ETT");
+}
+
+std::string_view EmptyModelSuffix(const LanguageCode& language)
+{
+    return choose(language, "ModèleVide"_w1252, "EmptyModel", "ModeloVacío"_w1252);
+}
+
+std::string_view CorrectionModelSuffix(const LanguageCode& language)
+{
+    return choose(language, "ModèleCorrigé"_w1252, "CorrectionModel", "ModeloCorrección"_w1252);
+}
+
+std::string_view StudentsFileName(const LanguageCode& language)
+{
+    return choose(language, "étudiants.txt"_w1252, "students.txt", "estudiantes.txt");
+}
+
+std::string_view FontMissingText(const LanguageCode& language)
+{
+    return choose(language, "Impossible d'ouvrir Times.ttf", "Unable to open Times.ttf", "Imposible abrir Times.ttf");
+}
+
+std::string_view GraphicsFailedText(const LanguageCode& language)
+{
+    return choose(language, "Impossible de démarrer la bibliothèque graphique."_w1252,
+        "Unable to start the graphics library.", "Imposible iniciar la biblioteca gráfica."_w1252);
+}
+
+std::string_view StudentsFileMissingText(const LanguageCode& language)
+{
+    return choose(language,
+        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252,
+        "Unable to load the students file. Only the empty model and the possible correction model have been created",
+        "Sólo el modelo vacío y el hipotético modelo de corrección han sido creados."_w1252);
+}
+
+std::string_view ConversionErrorPrefix(const LanguageCode& language)
+{
+    return choose(language, "Erreur lors de la conversion en ", "Error during conversion in ",
+        "Error durante la conversión en "_w1252);
+}
+
+std::string_view QuestionCountText(const LanguageCode& language)
+{
+    return choose(language, "Le nombre de questions doit être compris entre 2 et 100."_w1252,
+        "The number of questions must be between 2 and 100.", "El número de preguntas debe estar entre 2 y 100."_w1252);
+}
+
+std::string_view AnswerCountText(const LanguageCode& language)
+{
+    return choose(language, "Le nombre de réponses ne peut pas dépasser 6."_w1252,
+        "The number of possible answers cannot be more than 6.",
+        "El número de respuestas posibles no puede ser mayor que 6."_w1252);
+}
+
+std::string_view NoOutputFormatText(const LanguageCode& language)
+{
+    return choose(language, "Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252,
+        "No output format is chosen: no file has been written.",
+        "No se ha elegido ningún formato de salida: no se ha escrito ningún fichero."_w1252);
+}
+
+std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName)
+{
+    const auto prefix = choose(language, "Impossible d'écrire le fichier "_w1252, "Unable to write the file ",
+        "Imposible escribir el fichero ");
+    return std::string(prefix) + std::string(fileName) + ".";
+}
+
+std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers)
+{
+    const auto prefix = choose(language,
+        "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant ou négatif, ou moins de trois champs séparés par des tabulations) : "_w1252,
+        "No copy has been made for these lines of the students file (missing or negative number, or fewer than three fields separated by tabs): ",
+        "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente o negativo, o menos de tres campos separados por tabulaciones): "_w1252);
+    return std::string(prefix) + NumberList(lineNumbers) + ".";
+}
+
+std::string NumberList(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int number : numbers)
+        text += (text.empty() ? "" : ", ") + std::to_string(number);
+    return text;
+}

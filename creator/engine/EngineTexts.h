@@ -1,0 +1,34 @@
+#pragma once
+// Every text of the sheet engine in French, English and Spanish, chosen from the language code with
+// "FR" first, then "EN", any other code giving Spanish: the words drawn on the sheet, the default
+// names, the students file's name and the messages. All texts are Windows-1252.
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string_view ErrorCaption(const LanguageCode& language);
+
+std::string_view StudentNumberLabel(const LanguageCode& language);
+std::string_view MarkLabel(const LanguageCode& language);
+
+std::string_view DefaultTitle(const LanguageCode& language);
+std::string_view DefaultEmptyModelName(const LanguageCode& language);
+std::string_view DefaultProjectName(const LanguageCode& language);
+std::string_view EmptyModelSuffix(const LanguageCode& language);
+std::string_view CorrectionModelSuffix(const LanguageCode& language);
+std::string_view StudentsFileName(const LanguageCode& language);
+
+std::string_view FontMissingText(const LanguageCode& language);
+std::string_view GraphicsFailedText(const LanguageCode& language);
+std::string_view StudentsFileMissingText(const LanguageCode& language);
+std::string_view ConversionErrorPrefix(const LanguageCode& language);
+std::string_view QuestionCountText(const LanguageCode& language);
+std::string_view AnswerCountText(const LanguageCode& language);
+std::string_view NoOutputFormatText(const LanguageCode& language);
+std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
+std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);
+// "3, 7, 12": the numbers in decimal, separated by a comma and a blank.
+std::string NumberList(const std::vector<int>& numbers);

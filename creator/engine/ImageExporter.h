@@ -1,0 +1,30 @@
+#pragma once
+// Turns the BMP just written for a sheet into the output format of the settings: with BMP output
+// the BMP is the output file and nothing else happens; otherwise the image library converts it to
+// the base name plus the format's extension and the BMP is deleted. A conversion that fails is
+// reported once, with the extension in the message; a copy's BMP then stays on disk when it could
+// not be loaded, a model's is deleted. A format value outside 0 to 4 is reported and nothing is
+// touched. The image library must be started (SheetEngine does it). Names are Windows-1252.
+
+#include "creator/engine/MessageSink.h"
+#include "creator/engine/SheetSettings.h"
+
+#include <string_view>
+
+enum class ImageKind {
+    Model, // empty model or correction model
+    Copy,  // individualized or numbered copy
+};
+
+class ImageExporter {
+public:
+    ImageExporter(const SheetSettings& settings, const LanguageCode& language, MessageSink& messages);
+
+    // True when the output file has been written.
+    bool ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind);
+
+private:
+    const SheetSettings& m_settings;
+    const LanguageCode& m_language;
+    MessageSink& m_messages;
+};

@@ -1,0 +1,123 @@
+#include "creator/engine/ModelGenerator.h"
+
+#include "creator/engine/EngineTexts.h"
+#include "creator/engine/OutputFormat.h"
+#include "creator/engine/StudentsFile.h"
+#include "platform/text/FileNames.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string numberedCopyName(int number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%08d", number);
+    return name;
+}
+
+} // namespace
+
+ModelGenerator::ModelGenerator(SheetEngine& engine, ProgressSink& progress)
+    : m_engine(engine)
+    , m_settings(engine.settings())
+    , m_progress(progress)
+    , m_exporter(engine.settings(), engine.language(), engine.messages())
+{
+}
+
+GenerationResult ModelGenerator::GenerateModels()
+{
+    m_result = {};
+    m_position = 0;
+    if (!m_engine.AcceptSettings()) {
+        m_result.refused = true;
+        return m_result;
+    }
+    if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
+        m_engine.messages().showError(NoOutputFormatText(m_engine.language()), ErrorCaption(m_engine.language()));
+        m_result.refused = true;
+        return m_result;
+    }
+
+    m_range = 1 + (writesCorrectionModel() ? 1 : 0) + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
+        + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
+    m_progress.setRange(m_range);
+    m_progress.setPosition(0, {}, false);
+
+    const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
+    writeSheet(emptyModel, m_settings.m_strEmptyModelName, ImageKind::Model);
+    if (writesCorrectionModel())
+        writeSheet(*m_engine.m_pSheet, m_settings.m_strCorrectionModelName, ImageKind::Model);
+    else if (m_settings.m_bIndividualized)
+        writeIndividualizedCopies();
+    writeNumberedCopies();
+
+    if (!m_result.refusedStudentLines.empty()) {
+        m_engine.messages().showError(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines),
+            ErrorCaption(m_engine.language()));
+    }
+    return m_result;
+}
+
+bool ModelGenerator::writesCorrectionModel() const
+{
+    return m_engine.m_bMarksMade && !m_settings.m_bIndividualized;
+}
+
+std::filesystem::path ModelGenerator::studentsFilePath() const
+{
+    return filenames::nativePath(StudentsFileName(m_engine.language()));
+}
+
+// The students are counted before the first file is written, so the range is known from the start.
+int ModelGenerator::countStudents() const
+{
+    StudentsFile students;
+    return students.open(studentsFilePath()) ? students.countStudents() : 0;
+}
+
+void ModelGenerator::writeIndividualizedCopies()
+{
+    StudentsFile students;
+    if (!students.open(studentsFilePath())) {
+        m_engine.messages().showError(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()));
+        m_result.studentsFileMissing = true;
+        return;
+    }
+    int lineNumber = 0;
+    std::optional<Student> student;
+    while (students.nextLine(lineNumber, student)) {
+        if (!student) {
+            m_result.refusedStudentLines.push_back(lineNumber);
+            continue;
+        }
+        m_engine.RenderSheet(student->number, student->identity());
+        writeSheet(*m_engine.m_pSheet, std::to_string(student->number), ImageKind::Copy);
+    }
+}
+
+void ModelGenerator::writeNumberedCopies()
+{
+    for (int number = 1; number <= m_settings.m_nCopyCount; ++number) {
+        m_engine.RenderSheet(number);
+        writeSheet(*m_engine.m_pSheet, numberedCopyName(number), ImageKind::Copy);
+    }
+}
+
+void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind)
+{
+    const auto format = *OutputFormatFor(m_settings.m_nOutputFormat);
+    const std::string bmpName = baseName + ".bmp";
+    const bool bmpWritten = sheet.saveBmp(filenames::nativePath(bmpName));
+    bool written = false;
+    if (format.conversion) {
+        written = m_exporter.ExportImage(bmpName, baseName, kind);
+    } else {
+        written = bmpWritten;
+        if (!bmpWritten)
+            m_engine.messages().showError(BmpWriteFailedText(m_engine.language(), bmpName), ErrorCaption(m_engine.language()));
+    }
+    ++(written ? m_result.filesWritten : m_result.filesFailed);
+    m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);
+}

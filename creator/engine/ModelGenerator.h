@@ -1,0 +1,53 @@
+#pragma once
+// Writes the image files of a Save, in this order: the empty model (the clean copy when answers
+// were marked, else the sheet), the correction model (marks made and no individualized copies),
+// one individualized copy per student of the students file, and the numbered copies 1 to N. Each
+// sheet is saved as a BMP and then handed to ImageExporter. Nothing is written when the settings
+// are refused or the output format has no meaning. A BMP that cannot be written is reported once
+// per file; students lines that gave no copy are reported together after the copies. Writing the
+// project file, stopping the engine and closing the dialog are left to the caller. The copies are
+// drawn into the engine's sheet, so the preview and its marks are gone afterwards.
+
+#include "creator/engine/ImageExporter.h"
+#include "creator/engine/ProgressSink.h"
+#include "creator/engine/SheetEngine.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct GenerationResult {
+    bool refused = false;            // settings or output format refused: nothing written
+    int filesWritten = 0;
+    int filesFailed = 0;
+    bool studentsFileMissing = false;
+    std::vector<int> refusedStudentLines;
+
+    bool complete() const
+    {
+        return !refused && filesFailed == 0 && !studentsFileMissing && refusedStudentLines.empty();
+    }
+};
+
+class ModelGenerator {
+public:
+    ModelGenerator(SheetEngine& engine, ProgressSink& progress);
+
+    GenerationResult GenerateModels();
+
+private:
+    bool writesCorrectionModel() const;
+    std::filesystem::path studentsFilePath() const;
+    int countStudents() const;
+    void writeIndividualizedCopies();
+    void writeNumberedCopies();
+    void writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind);
+
+    SheetEngine& m_engine;
+    const SheetSettings& m_settings;
+    ProgressSink& m_progress;
+    ImageExporter m_exporter;
+    GenerationResult m_result;
+    int m_range = 0;
+    int m_position = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The project file: nine lines of sheet settings in text mode (CR LF on disk), Windows-1252 bytes:
+// questions, answer count, title, individualized, anonymous, output format, N, empty-model name and
+// student-number mode. It holds no language, no project name (that is the file's name), no
+// correction-model name and no marks. The loader reads numbers as "%d" does; a line that is not a
+// number, or a line the file lacks, leaves its setting as it was and is listed in the result.
+// Values are not range-checked here: the engine refuses what it cannot draw or write. Choosing the
+// file, messages and the dialog's controls are the caller's.
+
+#include "creator/engine/SheetSettings.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ProjectLoad {
+    bool opened = false;
+    std::vector<int> unreadLines; // numbered from 1: not a number, or missing from the file
+};
+
+// Writes m_strProjectName + ".ini" in the current folder. True when the file was created and all
+// nine lines were written.
+bool SaveProjectFile(const SheetSettings& settings);
+ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& settings);
+// The project name of a chosen file: its name after the last separator, less the last four
+// characters (the ".ini").
+std::string ProjectNameFromPath(std::string_view windows1252Path);
+// "Impossible d'ouvrir le fichier de configuration" in the language; its caption is ErrorCaption.
+std::string_view ProjectFileOpenErrorText(const LanguageCode& language);

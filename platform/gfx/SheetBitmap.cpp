@@ -1,0 +1,145 @@
+#include "platform/gfx/SheetBitmap.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int nativeColour(Rgb colour)
+{
+    return makecol16(colour.red, colour.green, colour.blue);
+}
+
+Rgb components(int nativeColour)
+{
+    return { static_cast<std::uint8_t>(getr16(nativeColour)), static_cast<std::uint8_t>(getg16(nativeColour)),
+        static_cast<std::uint8_t>(getb16(nativeColour)) };
+}
+
+bool inside(int x, int y)
+{
+    return x >= 0 && y >= 0 && x < SheetBitmap::kWidth && y < SheetBitmap::kHeight;
+}
+
+void putLittleEndian(unsigned char*& out, std::uint32_t value, int byteCount)
+{
+    for (int i = 0; i < byteCount; ++i, value >>= 8)
+        *out++ = static_cast<unsigned char>(value & 0xFF);
+}
+
+// The file the library's own BMP writer makes of a 16-bit bitmap, byte for byte: a 24-bit image
+// without palette, rows from the bottom up, blue, green and red per pixel. The library writes it one
+// byte at a time through its packed-file layer, which costs more than a PNG encoding of the same
+// sheet; building the bytes from the pixel rows and writing them at once is far quicker.
+std::vector<unsigned char> bmpBytes(BITMAP* bitmap)
+{
+    constexpr std::uint32_t kHeaderSize = 54;
+    constexpr std::uint32_t kRowSize = (SheetBitmap::kWidth * 3 + 3) / 4 * 4;
+    constexpr std::uint32_t kImageSize = kRowSize * SheetBitmap::kHeight;
+    constexpr std::uint32_t kPixelsPerMetre = 0xB12;
+    std::vector<unsigned char> bytes(kHeaderSize + kImageSize, 0);
+    unsigned char* out = bytes.data();
+    *out++ = 'B';
+    *out++ = 'M';
+    putLittleEndian(out, kHeaderSize + kImageSize, 4);
+    putLittleEndian(out, 0, 4);
+    putLittleEndian(out, kHeaderSize, 4);
+    putLittleEndian(out, 40, 4);
+    putLittleEndian(out, SheetBitmap::kWidth, 4);
+    putLittleEndian(out, SheetBitmap::kHeight, 4);
+    putLittleEndian(out, 1, 2);
+    putLittleEndian(out, 24, 2);
+    putLittleEndian(out, 0, 4);
+    putLittleEndian(out, kImageSize, 4);
+    putLittleEndian(out, kPixelsPerMetre, 4);
+    putLittleEndian(out, kPixelsPerMetre, 4);
+    putLittleEndian(out, 0, 4);
+    putLittleEndian(out, 0, 4);
+    for (int y = SheetBitmap::kHeight - 1; y >= 0; --y) {
+        unsigned char* row = out;
+        const auto* pixels = reinterpret_cast<const std::uint16_t*>(bitmap->line[y]);
+        for (int x = 0; x < SheetBitmap::kWidth; ++x) {
+            *row++ = static_cast<unsigned char>(getb16(pixels[x]));
+            *row++ = static_cast<unsigned char>(getg16(pixels[x]));
+            *row++ = static_cast<unsigned char>(getr16(pixels[x]));
+        }
+        out += kRowSize;
+    }
+    return bytes;
+}
+
+} // namespace
+
+SheetBitmap::SheetBitmap()
+    : m_bitmap(create_bitmap_ex(16, kWidth, kHeight))
+{
+    clear(kWhite);
+}
+
+SheetBitmap::~SheetBitmap()
+{
+    destroy_bitmap(m_bitmap);
+}
+
+void SheetBitmap::clear(Rgb colour)
+{
+    clear_to_color(m_bitmap, nativeColour(colour));
+}
+
+void SheetBitmap::outline(const PixelRect& area, Rgb colour)
+{
+    rect(m_bitmap, area.x1, area.y1, area.x2, area.y2, nativeColour(colour));
+}
+
+void SheetBitmap::fill(const PixelRect& area, Rgb colour)
+{
+    rectfill(m_bitmap, area.x1, area.y1, area.x2, area.y2, nativeColour(colour));
+}
+
+Rgb SheetBitmap::pixel(int x, int y) const
+{
+    return inside(x, y) ? components(_getpixel16(m_bitmap, x, y)) : kWhite;
+}
+
+void SheetBitmap::setPixel(int x, int y, Rgb colour)
+{
+    if (inside(x, y))
+        _putpixel16(m_bitmap, x, y, nativeColour(colour));
+}
+
+void SheetBitmap::copyFrom(const SheetBitmap& source)
+{
+    blit(source.m_bitmap, m_bitmap, 0, 0, 0, 0, kWidth, kHeight);
+}
+
+void SheetBitmap::drawText(int x, int y, std::string_view windows1252, Rgb colour)
+{
+    const std::string text(windows1252);
+    textout_ex(m_bitmap, font, text.c_str(), x, y, nativeColour(colour), -1);
+}
+
+bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
+{
+    const std::vector<unsigned char> bytes = bmpBytes(m_bitmap);
+    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    if (!stream)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return std::fclose(stream) == 0 && written;
+}
+
+std::vector<std::uint32_t> SheetBitmap::rgbRows(int firstRow, int rowCount) const
+{
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(kWidth) * std::max(rowCount, 0), 0xFFFFFFFFu);
+    auto word = words.begin();
+    for (int y = firstRow; y < firstRow + rowCount; ++y) {
+        for (int x = 0; x < kWidth; ++x, ++word) {
+            const Rgb colour = pixel(x, y);
+            *word = 0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
+        }
+    }
+    return words;
+}

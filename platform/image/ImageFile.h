@@ -1,0 +1,43 @@
+#pragma once
+// An image held by the image library, for turning the BMP files the sheet engine writes into other
+// formats. The library is started with only the formats built into it (no external plug-ins) and
+// stopped once; ImageFile objects live between the two. An ImageFile owns the pixels it loaded and
+// releases them when released or destroyed. Loading and saving can fail (missing or unreadable
+// file, unwritable folder, full disk); both report it by their result and print nothing. Every
+// save uses the format's default options.
+
+#include <filesystem>
+
+struct FIBITMAP;
+
+enum class ImageFormat {
+    Bmp,
+    Jpeg,
+    Tiff,
+    Targa,
+    Png,
+};
+
+class ImageFile {
+public:
+    static void startLibrary();
+    static void stopLibrary();
+
+    ImageFile() = default;
+    ~ImageFile();
+    ImageFile(const ImageFile&) = delete;
+    ImageFile& operator=(const ImageFile&) = delete;
+
+    bool load(const std::filesystem::path& file, ImageFormat format);
+    bool isLoaded() const { return m_image != nullptr; }
+    bool save(const std::filesystem::path& file, ImageFormat format) const;
+    void release();
+
+    int width() const;
+    int height() const;
+    // The pixel at (x, y), counted from the top-left corner, as 0xRRGGBB.
+    unsigned rgb(int x, int y) const;
+
+private:
+    FIBITMAP* m_image = nullptr;
+};

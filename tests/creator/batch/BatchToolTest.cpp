@@ -1,0 +1,165 @@
+#include "creator/engine/SheetLayout.h"
+
+#include "support/CurrentFolder.h"
+#include "support/FileContents.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;
+};
+
+std::string quoted(const std::string& argument)
+{
+    std::string text = "'";
+    for (const char c : argument)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// Runs the tool as a real process; as root, under an unprivileged user so that folder permissions
+// hold as they do for a teacher.
+ToolRun RunTool(const std::vector<std::string>& arguments, const fs::path& errorFile = "../errors.txt")
+{
+    std::string command = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
+    command += quoted(ORDALON_BATCH);
+    for (const auto& argument : arguments)
+        command += " " + quoted(argument);
+    command += " 2>" + quoted(errorFile.string());
+    const int status = std::system(command.c_str());
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errorFile) };
+}
+
+std::set<std::string> ImagesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto extension = entry.path().extension();
+        if (extension == ".bmp" || extension == ".png")
+            names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Each run works on a fresh copy of the shipped example in "project/", beside its error output.
+class BatchToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::permissions(m_folder.path(), fs::perms::all);
+        prepareProject();
+    }
+    void prepareProject()
+    {
+        fs::current_path(m_folder.path());
+        fs::remove_all("project");
+        fs::copy(EXAMPLES_DIR, "project");
+        fs::copy_file(TIMES_TTF_SOURCE, "project/times.ttf");
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            fs::permissions(entry.path(), fs::perms::others_all, fs::perm_options::add);
+        fs::current_path("project");
+    }
+    void writeProject(const std::string& lines) { WriteBytes("Chimie.ini", lines); }
+
+    ScopedCurrentFolder m_folder;
+};
+
+// The pixel (x, y) of a 724 x 1024 24-bit BMP is black.
+bool BlackInBmp(const std::string& bytes, int x, int y)
+{
+    const std::size_t offset = 54 + static_cast<std::size_t>(1023 - y) * 724 * 3 + static_cast<std::size_t>(x) * 3;
+    return bytes.size() > offset + 2 && bytes[offset] == 0 && bytes[offset + 1] == 0 && bytes[offset + 2] == 0;
+}
+
+} // namespace
+
+TEST_F(BatchToolTest, TheExampleGivesItsModelAndOneCopyPerStudent)
+{
+    const std::string project = ReadBytes("Chimie.ini");
+    const ToolRun run = RunTool({ "--key", "A,B,CD,,D", "Chimie.ini" });
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ImagesIn("."), (std::set<std::string> { "ChimieModèleVide.png", "1042.png", "1043.png", "1044.png", "1045.png" }));
+    EXPECT_EQ(ReadBytes("Chimie.ini"), project);
+    EXPECT_EQ(run.errors,
+        "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\n[3/5] 1043.png\n[4/5] 1044.png\n[5/5] 1045.png\n");
+}
+
+TEST_F(BatchToolTest, TheKeyMarksTheCorrectionModelInTheChosenLanguage)
+{
+    writeProject("30\r\n4\r\nChimie\r\n0\r\n0\r\n0\r\n2\r\nX\r\n2\r\n");
+    const ToolRun run = RunTool({ "--language", "EN", "--key", "A,,CD", "../project/Chimie.ini" });
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ImagesIn("."), (std::set<std::string> { "ChimieEmptyModel.bmp", "ChimieCorrectionModel.bmp",
+                                 "00000001.bmp", "00000002.bmp" }));
+    SheetSettings settings;
+    settings.m_nQuestionCount = 30;
+    settings.m_strAnswerCount = "4";
+    settings.m_nStudentNumberMode = 2;
+    const SheetLayout layout(settings);
+    const std::string empty = ReadBytes("ChimieEmptyModel.bmp");
+    const std::string correction = ReadBytes("ChimieCorrectionModel.bmp");
+    struct Box {
+        int row, answer;
+        bool marked;
+    };
+    for (const Box b : { Box { 0, 0, true }, { 0, 1, false }, { 1, 0, false }, { 2, 2, true }, { 2, 3, true }, { 2, 1, false } }) {
+        const PixelRect box = layout.answerBox(0, b.row, b.answer);
+        EXPECT_EQ(BlackInBmp(correction, box.x1 + 3, box.y1 + 3), b.marked) << b.row << ", " << b.answer;
+        EXPECT_FALSE(BlackInBmp(empty, box.x1 + 3, box.y1 + 3)) << b.row << ", " << b.answer;
+    }
+}
+
+TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
+{
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        std::vector<std::string> arguments;
+        std::string message;
+        int status;
+    };
+    const std::string kConversionFailed = "Erreur: Erreur lors de la conversion en .png\n";
+    const Case cases[] = {
+        { "bad project file", [] { WriteBytes("Chimie.ini", "abc\r\n4\r\nT\r\n1\r\n0\r\n4\r\n0\r\nM\r\n0\r\n"); },
+            { "Chimie.ini" },
+            "Erreur: Le fichier de projet Chimie.ini est inutilisable : ces lignes manquent ou ne sont pas des "
+            "nombres : 1.\n",
+            1 },
+        { "missing project file", [] {}, { "Absent.ini" },
+            "Erreur: Impossible d'ouvrir le fichier de configuration Absent.ini\n", 1 },
+        { "missing students file", [] { fs::remove("étudiants.txt"); }, { "Chimie.ini" },
+            "[1/1] ChimieModèleVide.png\nErreur: Impossible de charger le fichier d'étudiants. Seuls le modèle vide "
+            "et l'éventuel modèle corrigé ont été créés.\n",
+            1 },
+        { "missing font", [] { fs::remove("times.ttf"); }, { "Chimie.ini" }, "Erreur: Impossible d'ouvrir Times.ttf\n",
+            1 },
+        { "key letter the sheet lacks", [] {}, { "--key", "A,E", "Chimie.ini" },
+            "Erreur: La clé donne à la question 2 la réponse \"E\", que la feuille n'a pas (réponses : A-D).\n", 1 },
+        { "key longer than the sheet", [] {}, { "--key", std::string(30, ',') , "Chimie.ini" },
+            "Erreur: La clé donne 31 questions, mais la feuille n'en a que 30.\n", 1 },
+        { "unwritable folder", [] { fs::permissions(".", fs::perms::owner_write | fs::perms::others_write, fs::perm_options::remove); },
+            { "Chimie.ini" }, kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed, 1 },
+        { "no project named", [] {}, { "--key", "A" }, "ordalon-batch: No project file is given.\nTry ordalon-batch --help.\n", 2 },
+    };
+    for (const Case& c : cases) {
+        prepareProject();
+        c.prepare();
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.errors, c.message) << c.name;
+        fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
+    }
+}

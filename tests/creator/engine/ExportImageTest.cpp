@@ -1,0 +1,127 @@
+#include "EngineFixture.h"
+#include "SheetComparison.h"
+
+#include "creator/engine/ImageExporter.h"
+#include "platform/image/ImageFile.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
+
+#include "support/FileContents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportImageTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        m_settings.m_strTitle = "Export";
+        ASSERT_TRUE(m_engine.RenderSheet(-1));
+        m_engine.MarkAnswerAt(400, 500);
+    }
+    void writeBmp(const std::string& baseName) { ASSERT_TRUE(m_engine.m_pSheet->saveBmp(baseName + ".bmp")); }
+    bool exportAs(int format, const std::string& baseName, ImageKind kind)
+    {
+        m_settings.m_nOutputFormat = format;
+        return m_exporter.ExportImage(baseName + ".bmp", baseName, kind);
+    }
+    // Empty when the file holds the engine's sheet pixel for pixel.
+    std::string differenceFromSheet(const fs::path& file, ImageFormat format)
+    {
+        ImageFile image;
+        if (!image.load(file, format))
+            return "not readable";
+        if (image.width() != SheetBitmap::kWidth || image.height() != SheetBitmap::kHeight)
+            return "wrong size";
+        for (int y = 0; y < SheetBitmap::kHeight; ++y) {
+            for (int x = 0; x < SheetBitmap::kWidth; ++x) {
+                const Rgb expected = m_engine.m_pSheet->pixel(x, y);
+                const unsigned rgb = static_cast<unsigned>(expected.red << 16 | expected.green << 8 | expected.blue);
+                if (image.rgb(x, y) != rgb)
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        return {};
+    }
+    std::vector<RecordedMessage> conversionError(const char* extension)
+    {
+        return { { std::string("Error during conversion in ") + extension, "Error" } };
+    }
+
+    ImageExporter m_exporter { m_settings, m_language, m_messages };
+};
+
+} // namespace
+
+TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
+{
+    struct Case {
+        int format;
+        const char* extension;
+        ImageFormat readAs;
+        bool lossless;
+    };
+    for (const Case c : { Case { 1, ".jpg", ImageFormat::Jpeg, false }, { 2, ".tiff", ImageFormat::Tiff, true },
+             { 3, ".tga", ImageFormat::Targa, true }, { 4, ".png", ImageFormat::Png, true } }) {
+        writeBmp("Modèle");
+        EXPECT_TRUE(exportAs(c.format, std::string("Modèle"_w1252), ImageKind::Model)) << c.extension;
+        const fs::path output = std::string("Modèle") + c.extension;
+        EXPECT_FALSE(fs::exists("Modèle.bmp")) << c.extension;
+        if (c.lossless) {
+            EXPECT_EQ(differenceFromSheet(output, c.readAs), "") << c.extension;
+        } else {
+            ImageFile image;
+            ASSERT_TRUE(image.load(output, c.readAs));
+            EXPECT_EQ(image.rgb(400, 500), 0x000000u);
+            EXPECT_EQ(image.width(), SheetBitmap::kWidth);
+        }
+    }
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(ExportImageTest, BmpOutputKeepsTheBmpAndNeverTouchesTheImageLibrary)
+{
+    writeBmp("00000001");
+    EXPECT_TRUE(exportAs(0, "00000001", ImageKind::Copy));
+    EXPECT_EQ(differenceFromSheet("00000001.bmp", ImageFormat::Bmp), "");
+    // A missing BMP would fail to load; with BMP output nothing tries.
+    EXPECT_TRUE(exportAs(0, "absent", ImageKind::Copy));
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
+TEST_F(ExportImageTest, ABmpThatDoesNotLoadIsReportedOnceAndKeptOnlyForACopy)
+{
+    for (const ImageKind kind : { ImageKind::Model, ImageKind::Copy }) {
+        m_messages.shown.clear();
+        WriteBytes("42.bmp", "BM but nothing else");
+        EXPECT_FALSE(exportAs(4, "42", kind));
+        EXPECT_EQ(m_messages.shown, conversionError(".png"));
+        EXPECT_EQ(fs::exists("42.bmp"), kind == ImageKind::Copy);
+        EXPECT_FALSE(fs::exists("42.png"));
+    }
+}
+
+TEST_F(ExportImageTest, ASaveThatFailsIsReportedOnceAndTheBmpIsDeleted)
+{
+    fs::create_directory("42.tiff");
+    writeBmp("42");
+    EXPECT_FALSE(exportAs(2, "42", ImageKind::Copy));
+    EXPECT_EQ(m_messages.shown, conversionError(".tiff"));
+    EXPECT_FALSE(fs::exists("42.bmp"));
+}
+
+TEST_F(ExportImageTest, AFormatOutsideTheFiveIsRefusedAndTouchesNothing)
+{
+    m_language.assign("FR");
+    writeBmp("42");
+    EXPECT_FALSE(exportAs(5, "42", ImageKind::Model));
+    const std::vector<RecordedMessage> expected {
+        { std::string("Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252), "Erreur" }
+    };
+    EXPECT_EQ(m_messages.shown, expected);
+    EXPECT_TRUE(fs::exists("42.bmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}

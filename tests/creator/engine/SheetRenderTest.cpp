@@ -1,0 +1,239 @@
+#include "EngineFixture.h"
+#include "SheetComparison.h"
+
+#include "creator/engine/EngineTexts.h"
+#include "creator/engine/SheetLayout.h"
+#include "platform/text/Cp1252.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace {
+
+using Align = TrueTypeFont::Align;
+
+struct SheetCase {
+    const char* name;
+    int questions;
+    const char* answers;
+    int mode;
+    std::string title;
+    int number;
+    std::optional<std::string> identity;
+    int copies;
+    const char* language;
+    // What the geometry expects in the TrueType places of mode 0.
+    std::string label;
+    std::string digits;
+};
+
+const std::string kWideTitle(80, 'W');
+
+const SheetCase kCases[] = {
+    { "25 questions", 25, "5", 2, "None", -1, std::nullopt, 0, "EN", "", "" },
+    { "26 questions", 26, "5", 2, "Chimie", -1, std::nullopt, 0, "EN", "", "" },
+    { "100 questions, 5 answers, digit boxes", 100, "5", 1, "Aucun", -1, std::nullopt, 0, "FR", "", "" },
+    { "title wider than the sheet", 40, "3", 2, kWideTitle, -1, std::nullopt, 0, "ES", "", "" },
+    { "mode 0 preview", 30, "4", 0, "Physique", -1, std::nullopt, 0, "FR", std::string("Numéro d'étudiant : "_w1252), "" },
+    { "mode 0 with 123 and identity", 30, "4", 0, "None", 123, std::string("Jérôme Müller"_w1252), 0, "EN",
+        std::string("Jérôme Müller"_w1252), "00000123" },
+    { "mode 0 with identity and copies", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 1, "EN",
+        "Student number : ", "00000123" },
+    { "mode 0 with nine digits", 10, "x", 0, "None", 123456789, std::nullopt, 2, "ES", std::string("Número de matrícula : "_w1252),
+        "23456789" },
+};
+
+// The sheet as its geometry describes it: the TrueType texts drawn first on white paper, then every
+// black element on top, which gives the same pixels as any order because text blended over black
+// stays black.
+void DrawExpectedSheet(SheetBitmap& sheet, TrueTypeFont& font, const SheetCase& c, const SheetSettings& settings)
+{
+    LanguageCode language;
+    language.assign(c.language);
+    const auto text = [&](const TextPlace& place, std::string_view words, Align align) {
+        font.setPixelSize(place.pixelSize);
+        font.drawText(sheet.handle(), place.position.x, place.position.y, words, align);
+    };
+    if (!IsNoTitle(c.title))
+        text(SheetLayout::titlePlace(), c.title, Align::Centre);
+    text(SheetLayout::markLabelPlace(), MarkLabel(language), Align::Left);
+    if (c.mode == 0)
+        text(SheetLayout::studentLabelPlace(), c.label, Align::Centre);
+    for (std::size_t k = 0; k < c.digits.size(); ++k)
+        text(SheetLayout::digitPlace(static_cast<int>(k)), c.digits.substr(k, 1), Align::Left);
+    for (int d = 0; c.mode == 1 && d < 10; ++d)
+        text(SheetLayout::gridDigitPlace(d), std::to_string(d), Align::Left);
+
+    const SheetLayout layout(settings);
+    for (int column = 0; column < layout.columnCount(); ++column) {
+        for (int answer = 0; answer < layout.answerCount(); ++answer) {
+            const auto at = SheetLayout::letterPosition(column, answer);
+            sheet.drawText(at.x, at.y, std::string(1, static_cast<char>('A' + answer)), kBlack);
+        }
+        for (int row = 0; row < layout.questionsInColumn(column); ++row) {
+            const auto at = layout.questionNumberPosition(column, row);
+            sheet.drawText(at.x, at.y, std::to_string(25 * column + row + 1), kBlack);
+            for (int answer = 0; answer < layout.answerCount(); ++answer)
+                sheet.outline(layout.answerBox(column, row, answer), kBlack);
+        }
+    }
+    for (const auto& mark : layout.cornerMarks())
+        sheet.fill(mark, kBlack);
+    for (int k = 0; c.mode == 0 && k < 8; ++k)
+        sheet.outline(SheetLayout::digitBox(k), kBlack);
+    for (int d = 0; c.mode == 1 && d < 10; ++d) {
+        for (int k = 0; k < 8; ++k)
+            sheet.outline(SheetLayout::gridBox(d, k), kBlack);
+    }
+}
+
+struct InkBox {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    bool found() const { return right >= left; }
+};
+
+InkBox InkIn(const SheetBitmap& sheet, const PixelRect& zone)
+{
+    InkBox ink;
+    for (int y = zone.y1; y <= zone.y2; ++y) {
+        for (int x = zone.x1; x <= zone.x2; ++x) {
+            if (sheet.pixel(x, y) != kWhite) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+class SheetRenderTest : public EngineFixture {
+protected:
+    void apply(const SheetCase& c)
+    {
+        m_language.assign(c.language);
+        m_settings.m_nQuestionCount = c.questions;
+        m_settings.m_strAnswerCount = c.answers;
+        m_settings.m_nStudentNumberMode = c.mode;
+        m_settings.m_strTitle = c.title;
+        m_settings.m_nCopyCount = c.copies;
+    }
+};
+
+} // namespace
+
+TEST_F(SheetRenderTest, DrawsExactlyTheGeometry)
+{
+    for (const SheetCase& c : kCases) {
+        apply(c);
+        ASSERT_TRUE(c.identity ? m_engine.RenderSheet(c.number, *c.identity) : m_engine.RenderSheet(c.number)) << c.name;
+        SheetBitmap expected;
+        DrawExpectedSheet(expected, *m_engine.m_pFont, c, m_settings);
+        EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, expected), "") << c.name;
+    }
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(SheetRenderTest, TrueTypeTextsHaveTheirInkWhereTheGeometryPutsThem)
+{
+    m_settings.m_nStudentNumberMode = 0;
+    m_settings.m_strTitle = "Chimie organique";
+    ASSERT_TRUE(m_engine.RenderSheet(42, "Jean Dupont"));
+    const SheetBitmap& sheet = *m_engine.m_pSheet;
+
+    const InkBox title = InkIn(sheet, { 50, 0, 670, 70 });
+    ASSERT_TRUE(title.found());
+    EXPECT_NEAR((title.left + title.right) / 2.0, 362, 3);
+    EXPECT_GE(title.top, 15);
+    EXPECT_LE(title.bottom, 15 + 40);
+
+    const InkBox identity = InkIn(sheet, { 0, 940, 723, 979 });
+    ASSERT_TRUE(identity.found());
+    EXPECT_NEAR((identity.left + identity.right) / 2.0, 302, 3);
+    EXPECT_GE(identity.top, 955);
+
+    const InkBox mark = InkIn(sheet, { 460, 980, 723, 1023 });
+    ASSERT_TRUE(mark.found());
+    EXPECT_GE(mark.left, 500);
+    EXPECT_LE(mark.left, 503);
+    EXPECT_GE(mark.top, 980);
+
+    for (int k = 0; k < 8; ++k) {
+        const PixelRect box = SheetLayout::digitBox(k);
+        const InkBox digit = InkIn(sheet, { box.x1 + 1, box.y1 + 1, box.x2 - 1, box.y2 - 1 });
+        ASSERT_TRUE(digit.found()) << k;
+        EXPECT_GE(digit.left, 157 + 40 * k) << k;
+        EXPECT_GE(digit.top, 983) << k;
+    }
+}
+
+TEST_F(SheetRenderTest, AWideTitleIsCentredAndCutAtBothEdges)
+{
+    m_settings.m_strTitle = kWideTitle;
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    const InkBox left = InkIn(*m_engine.m_pSheet, { 0, 15, 0, 70 });
+    const InkBox right = InkIn(*m_engine.m_pSheet, { 723, 15, 723, 70 });
+    EXPECT_TRUE(left.found());
+    EXPECT_TRUE(right.found());
+}
+
+TEST_F(SheetRenderTest, TitleWordsMeaningNoTitleAreExactAndCaseSensitive)
+{
+    const auto titleInk = [&](const std::string& title) {
+        m_settings.m_strTitle = title;
+        EXPECT_TRUE(m_engine.RenderSheet(-1));
+        return InkIn(*m_engine.m_pSheet, { 50, 0, 670, 70 }).found();
+    };
+    m_language.assign("FR");
+    EXPECT_FALSE(titleInk("None"));
+    EXPECT_FALSE(titleInk("Ninguno"));
+    EXPECT_FALSE(titleInk("Aucun"));
+    EXPECT_TRUE(titleInk("none"));
+    EXPECT_TRUE(titleInk("None "));
+    EXPECT_TRUE(titleInk("100 %d %s"));
+}
+
+TEST_F(SheetRenderTest, RenderingsRepeatBitForBitAndEraseMarks)
+{
+    m_settings.m_nStudentNumberMode = 0;
+    m_settings.m_strTitle = "Contrôle"_w1252;
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    SheetBitmap first;
+    first.copyFrom(*m_engine.m_pSheet);
+    m_engine.MarkAnswerAt(66, 110);
+    m_engine.MarkAnswerAt(400, 500);
+    ASSERT_NE(FirstDifference(*m_engine.m_pSheet, first), "");
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, first), "");
+}
+
+TEST_F(SheetRenderTest, DigitBoxesIgnoreAPreWrittenNumber)
+{
+    m_settings.m_nStudentNumberMode = 1;
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    SheetBitmap without;
+    without.copyFrom(*m_engine.m_pSheet);
+    ASSERT_TRUE(m_engine.RenderSheet(12345678, "Jean Dupont"));
+    EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, without), "");
+}
+
+TEST_F(SheetRenderTest, SettingsTheLayoutCannotHoldAreRefusedWithNothingDrawn)
+{
+    m_settings.m_strTitle = "Chimie";
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    SheetBitmap previous;
+    previous.copyFrom(*m_engine.m_pSheet);
+    m_settings.m_nQuestionCount = 101;
+    EXPECT_FALSE(m_engine.RenderSheet(-1));
+    m_settings.m_nQuestionCount = 100;
+    m_settings.m_strAnswerCount = "7";
+    EXPECT_FALSE(m_engine.RenderSheet(-1));
+    EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, previous), "");
+    const std::vector<RecordedMessage> expected {
+        { "The number of questions must be between 2 and 100.", "Error" },
+        { "The number of possible answers cannot be more than 6.", "Error" },
+    };
+    EXPECT_EQ(m_messages.shown, expected);
+}

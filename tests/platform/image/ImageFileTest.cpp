@@ -1,0 +1,59 @@
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/SheetBitmap.h"
+#include "platform/image/ImageFile.h"
+
+#include "support/CurrentFolder.h"
+#include "support/FileContents.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Graphics::start());
+        ImageFile::startLibrary();
+    }
+    void TearDown() override
+    {
+        ImageFile::stopLibrary();
+        Graphics::stop();
+    }
+    ScopedCurrentFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(ImageFileTest, LoadsTheBmpOfASheetTopRowFirst)
+{
+    SheetBitmap sheet;
+    sheet.setPixel(0, 0, kBlack);
+    sheet.setPixel(723, 1023, { 255, 0, 0 });
+    ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
+
+    ImageFile image;
+    ASSERT_TRUE(image.load("sheet.bmp", ImageFormat::Bmp));
+    EXPECT_EQ(image.width(), 724);
+    EXPECT_EQ(image.height(), 1024);
+    EXPECT_EQ(image.rgb(0, 0), 0x000000u);
+    EXPECT_EQ(image.rgb(1, 0), 0xFFFFFFu);
+    EXPECT_EQ(image.rgb(723, 1023), 0xFF0000u);
+}
+
+TEST_F(ImageFileTest, ReportsWhatItCannotLoadOrSave)
+{
+    ImageFile image;
+    EXPECT_FALSE(image.load("absent.bmp", ImageFormat::Bmp));
+    WriteBytes("garbage.bmp", "not an image at all");
+    EXPECT_FALSE(image.load("garbage.bmp", ImageFormat::Bmp));
+    EXPECT_FALSE(image.isLoaded());
+    EXPECT_FALSE(image.save("never.png", ImageFormat::Png));
+
+    SheetBitmap sheet;
+    ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
+    ASSERT_TRUE(image.load("sheet.bmp", ImageFormat::Bmp));
+    EXPECT_FALSE(image.save("missing/sheet.png", ImageFormat::Png));
+    EXPECT_TRUE(image.save("sheet.png", ImageFormat::Png));
+}
