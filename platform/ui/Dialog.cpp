@@ -178,7 +178,13 @@ void Dialog::build(QWidget* owner)
     m_window->setWindowFlags(flags);
     m_window->setWindowTitle(toQt(m_template.caption));
     m_surface->setFixedSize(toPixelsX(m_template.width), toPixelsY(m_template.height));
-    createControls();
+    try {
+        createControls();
+    } catch (const std::logic_error&) {
+        // A half-built window would leave controls that no table describes.
+        releaseWindow();
+        throw;
+    }
     groupRadioButtons();
     for (auto& [id, subclassing] : m_subclasses)
         subclassing.bind(m_controls.at(id).widget);

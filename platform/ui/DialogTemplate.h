@@ -68,8 +68,8 @@ struct DialogUnitRect {
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::StaticText;
-    DialogUnitRect rect;
-    std::string_view text; // Windows-1252, the French text
+    DialogUnitRect rect = {};
+    std::string_view text = {}; // Windows-1252, the French text
     unsigned style = style::None;
     int textLimit = 0; // edits: the most characters the user can type, 0 for no limit
     int bitmap = 0; // pictures: the bitmap resource shown
@@ -89,11 +89,11 @@ enum : unsigned {
 
 struct DialogTemplate {
     int id = 0;
-    std::string_view caption; // Windows-1252
+    std::string_view caption = {}; // Windows-1252
     int width = 0; // dialog units, of the client area
     int height = 0;
     unsigned style = dialogStyle::Caption | dialogStyle::SystemMenu;
-    std::vector<ControlTemplate> controls;
+    std::vector<ControlTemplate> controls = {};
 };
 
 } // namespace ui

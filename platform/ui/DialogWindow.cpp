@@ -38,6 +38,8 @@ QMenu* DialogWindow::systemMenu()
     m_systemMenu->menuAction()->setIcon(icon);
     bar->addMenu(m_systemMenu);
     m_layout->setMenuBar(bar);
+    bar->show();
+    m_layout->activate();
     // Alt+Space is the key that opens a window's system menu; it is no mnemonic of any control.
     auto* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Space));
