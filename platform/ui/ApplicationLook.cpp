@@ -39,7 +39,7 @@ const std::string& ApplicationLook::programTitle()
 QFont ApplicationLook::dialogFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -16,7 +16,8 @@ public:
     static void setDialogColors(const QColor& background, const QColor& text);
     static void setProgramTitle(std::string_view windows1252);
     static const std::string& programTitle();
-    // Liberation Sans at 11 pixels: the width and height that the templates' boxes were drawn for.
+    // Liberation Sans at 10 pixels: about as wide as the original font, so the templates' texts fit
+    // the boxes they were drawn for.
     static QFont dialogFont();
 };
 

@@ -76,10 +76,8 @@ int Dialog::DoModal()
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     build(owner);
     runInit();
-    if (!m_result) {
-        m_window->setModal(true);
+    if (!m_result)
         m_window->exec();
-    }
     const int result = m_result.value_or(IDCANCEL);
     DestroyWindow();
     return result;

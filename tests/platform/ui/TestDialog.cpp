@@ -24,7 +24,7 @@ const DialogTemplate kTemplate {
         { id::Default, ControlKind::DefaultPushButton, { 140, 208, 50, 14 }, "&Défaut"_w1252, style::TabStop },
         { id::NotifyingLabel, ControlKind::StaticText, { 7, 9, 60, 8 }, "Titre de l'épreuve"_w1252, style::Notify },
         { id::Title, ControlKind::Edit, { 70, 7, 90, 14 }, {}, style::Border | style::TabStop | style::AutoHScroll },
-        { id::PlainLabel, ControlKind::StaticText, { 7, 27, 60, 8 }, "Nombre de questions"_w1252 },
+        { id::PlainLabel, ControlKind::StaticText, { 2, 27, 68, 8 }, "Nombre de questions"_w1252 },
         { id::Count, ControlKind::Edit, { 70, 25, 40, 14 }, {}, style::Border | style::TabStop },
         { id::ReadOnly, ControlKind::Edit, { 120, 25, 60, 14 }, {}, style::Border | style::ReadOnly | style::TabStop },
         { id::Capitals, ControlKind::Edit, { 190, 25, 60, 14 }, {}, style::Border | style::UpperCase | style::TabStop, 5 },
