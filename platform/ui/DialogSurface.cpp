@@ -1,0 +1,44 @@
+#include "platform/ui/DialogSurface.h"
+
+#include "platform/ui/Dialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace ui {
+
+DialogSurface::DialogSurface(Dialog& dialog, QWidget* parent)
+    : QWidget(parent)
+    , m_dialog(dialog)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+}
+
+void DialogSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    EventArgs args;
+    args.painter = &painter;
+    m_dialog.dispatch(Event::Paint, kNoId, args);
+}
+
+void DialogSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return QWidget::mousePressEvent(event);
+    EventArgs args;
+    args.point = event->position().toPoint();
+    m_dialog.dispatch(event->button() == Qt::LeftButton ? Event::LButtonDown : Event::RButtonDown, kNoId, args);
+}
+
+void DialogSurface::wheelEvent(QWheelEvent* event)
+{
+    EventArgs args;
+    args.value = event->angleDelta().y();
+    args.point = event->position().toPoint();
+    m_dialog.dispatch(Event::MouseWheel, kNoId, args);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#include "platform/ui/FileOpenService.h"
+
+#include "platform/text/FileNames.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/Service.h"
+
+#include <QFileDialog>
+#include <filesystem>
+
+namespace ui {
+
+namespace {
+
+class QtFileOpen : public FileOpenService {
+public:
+    std::optional<std::string> choose(const FileOpenRequest& request) override
+    {
+        QFileDialog dialog(request.owner);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(nameFilters(request.filter));
+        QString extension = toQt(request.defaultExtension);
+        if (extension.startsWith(u'.'))
+            extension.remove(0, 1);
+        dialog.setDefaultSuffix(extension);
+        std::filesystem::path folder = filenames::nativePath(request.initialFolder);
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(folder, ignored))
+            folder = folder.parent_path();
+        dialog.setDirectory(QString::fromStdString(folder.string()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return filenames::windows1252Name(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
+    }
+};
+
+} // namespace
+
+FileOpenService& FileOpenService::standard()
+{
+    static QtFileOpen service;
+    return service;
+}
+
+QStringList FileOpenService::nameFilters(std::string_view filter)
+{
+    QStringList filters;
+    const QStringList parts = toQt(filter).split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+        const QString& description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        filters << (description.contains(u'(' + patterns + u')') ? description : description + " (" + patterns + ')');
+    }
+    return filters;
+}
+
+std::optional<std::string> chooseFileToOpen(const FileOpenRequest& request)
+{
+    std::optional<std::string> chosen = Service<FileOpenService>::current().choose(request);
+    if (chosen) {
+        std::error_code ignored;
+        std::filesystem::current_path(filenames::nativePath(*chosen).parent_path(), ignored);
+    }
+    return chosen;
+}
+
+} // namespace ui

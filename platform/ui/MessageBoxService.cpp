@@ -1,0 +1,90 @@
+#include "platform/ui/MessageBoxService.h"
+
+#include "platform/ui/ApplicationLook.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/Service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Retry:
+        return MessageAnswer::Retry;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+class QtMessageBox : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageBoxRequest& request) override
+    {
+        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        QMessageBox box(qtIcon(request.icon), toQt(request.caption), toQt(request.text), qtButtons(request.buttons), owner);
+        return answerOf(box.exec());
+    }
+};
+
+} // namespace
+
+MessageBoxService& MessageBoxService::standard()
+{
+    static QtMessageBox service;
+    return service;
+}
+
+MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons)
+{
+    return Service<MessageBoxService>::current().show({ std::string(text), std::string(caption), icon, buttons });
+}
+
+MessageAnswer messageBoxWithProgramTitle(std::string_view text, MessageIcon icon, MessageButtons buttons)
+{
+    return messageBox(text, ApplicationLook::programTitle(), icon, buttons);
+}
+
+} // namespace ui

@@ -1,0 +1,133 @@
+#include "UiTest.h"
+
+#include "platform/ui/ApplicationLook.h"
+#include "support/ui/MessageBoxRecorder.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace ui;
+
+namespace {
+
+class Exchange : public UiTest {
+protected:
+    Exchange()
+    {
+        ApplicationLook::setProgramTitle("Ordalon");
+        dialog.open();
+    }
+    test::MessageBoxRecorder messages;
+    TestDialog dialog;
+};
+
+TEST_F(Exchange, InitialisationShowsEveryMemberInItsControl)
+{
+    EXPECT_EQ(dialog.text(id::Title), "Aucun");
+    EXPECT_EQ(dialog.text(id::Count), "100");
+    EXPECT_FALSE(dialog.isChecked(id::Option));
+    EXPECT_TRUE(dialog.isChecked(id::Second));
+    EXPECT_EQ(dialog.comboSelection(id::Answers), 2) << "the item that begins with \"5\"";
+    EXPECT_EQ(dialog.comboSelection(id::Rounding), -1);
+    EXPECT_EQ(dialog.text(id::ReadOnly), "lecture");
+    EXPECT_TRUE(dialog.log.empty()) << "the exchange's own writes send no text change";
+}
+
+TEST_F(Exchange, TakesWhatTheUserSetFromEveryControl)
+{
+    dialog.setText(id::Title, "Chimie");
+    dialog.setText(id::Count, " -42 ");
+    click(dialog.control(id::Option));
+    click(dialog.control(id::Third));
+    dialog.setText(id::Answers, "7");
+    dialog.setComboSelection(id::Rounding, 1);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_strTitle, "Chimie");
+    EXPECT_EQ(dialog.m_nCount, -42);
+    EXPECT_EQ(dialog.m_bOption, 1);
+    EXPECT_EQ(dialog.m_nChoice, 2);
+    EXPECT_EQ(dialog.m_strAnswers, "7");
+    EXPECT_EQ(dialog.m_nRounding, 1);
+    EXPECT_TRUE(messages.asked().empty());
+}
+
+TEST_F(Exchange, TowardsTheControlsRadioMinusOneAndUnknownComboTexts)
+{
+    dialog.m_nChoice = -1;
+    dialog.m_strAnswers = "05";
+    dialog.m_nRounding = 0;
+    dialog.UpdateData(false);
+    EXPECT_FALSE(dialog.isChecked(id::First) || dialog.isChecked(id::Second) || dialog.isChecked(id::Third));
+    EXPECT_EQ(dialog.comboSelection(id::Answers), -1);
+    EXPECT_EQ(dialog.text(id::Answers), "05") << "no item begins with it: the field shows it";
+    EXPECT_EQ(dialog.text(id::Rounding), "à l'unité"_w1252);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_nChoice, -1);
+}
+
+TEST_F(Exchange, AFailingRowShowsItsMessageFocusesItsControlAndStopsThere)
+{
+    struct Case {
+        int control;
+        std::string typed;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { id::Count, "12a", "Tapez un nombre entier." },
+        { id::Count, "", "Tapez un nombre entier." },
+        { id::Count, "99999999999", "Tapez un nombre entier." },
+        { id::Title, "onze lettre", std::string("Tapez 10 caractères au maximum."_w1252) },
+    };
+    for (const Case& c : cases) {
+        test::MessageBoxRecorder messages;
+        TestDialog fresh;
+        fresh.open();
+        fresh.setText(c.control, c.typed);
+        click(fresh.control(id::Option));
+        EXPECT_FALSE(fresh.UpdateData(true)) << c.typed;
+        ASSERT_EQ(messages.asked().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.asked()[0].text, c.message);
+        EXPECT_EQ(messages.asked()[0].caption, "Ordalon");
+        EXPECT_EQ(messages.asked()[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(messages.asked()[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(fresh.focusedControl(), c.control);
+        EXPECT_EQ(fresh.m_bOption, 0) << "the rows after the failing one leave their members unchanged";
+        EXPECT_EQ(fresh.m_nCount, 100);
+    }
+}
+
+TEST_F(Exchange, OnOKEndsOnlyWhenTheExchangeSucceeded)
+{
+    dialog.setText(id::Count, "x");
+    QTest::mouseClick(dialog.control(IDOK), Qt::LeftButton);
+    EXPECT_FALSE(dialog.endResult());
+    EXPECT_EQ(messages.asked().size(), 1u);
+    dialog.setText(id::Count, "12");
+    QTest::mouseClick(dialog.control(IDOK), Qt::LeftButton);
+    EXPECT_EQ(dialog.endResult(), IDOK);
+    EXPECT_EQ(dialog.m_nCount, 12);
+    EXPECT_FALSE(dialog.window()->isVisible());
+}
+
+TEST_F(Exchange, TextChangesOutsideTheExchangeReachTheHandler)
+{
+    dialog.setText(id::Title, "Exam");
+    QTest::keyClick(dialog.control(id::Title), Qt::Key_S);
+    dialog.UpdateData(false);
+    EXPECT_EQ(dialog.log, (std::vector<std::string> { "title Exam", "title Exams" }));
+}
+
+TEST_F(Exchange, ALongerTitleShownByTheProgramFailsUntilShortened)
+{
+    dialog.m_strTitle = std::string(12, 'a');
+    dialog.UpdateData(false);
+    EXPECT_EQ(dialog.text(id::Title), dialog.m_strTitle);
+    EXPECT_FALSE(dialog.UpdateData(true));
+    static_cast<QLineEdit*>(dialog.control(id::Title))->end(false);
+    QTest::keyClick(dialog.control(id::Title), Qt::Key_Backspace);
+    QTest::keyClick(dialog.control(id::Title), Qt::Key_Backspace);
+    EXPECT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_strTitle, std::string(10, 'a'));
+}
+
+} // namespace

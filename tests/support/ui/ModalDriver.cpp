@@ -1,0 +1,62 @@
+#include "support/ui/ModalDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace ui::test {
+
+namespace {
+
+// Polls the event loop that runs until ready() holds, then runs the action once.
+void whenReady(std::function<bool()> ready, std::function<void()> action)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, ready = std::move(ready), action = std::move(action)] {
+        const bool timedOut = clock->elapsed() > 10000;
+        if (!timedOut && !ready())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (timedOut)
+            ADD_FAILURE() << "the expected modal window was not shown";
+        else
+            action();
+    });
+    timer->start();
+}
+
+} // namespace
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = { name, nullptr };
+    static QApplication* instance = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+void whenModalShown(std::function<void(QWidget* modal)> action)
+{
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    whenReady(
+        [before] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal != before && modal->isVisible();
+        },
+        [action = std::move(action)] { action(QApplication::activeModalWidget()); });
+}
+
+} // namespace ui::test
