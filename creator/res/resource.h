@@ -1,5 +1,6 @@
 #pragma once
-// Numbers of Ordalon's dialogs, controls, pictures, strings and commands. Some control numbers repeat
+// Numbers of Ordalon's dialogs, controls, pictures, strings and commands.
+// The buttons 1 and 2 are ui::IDOK and ui::IDCANCEL of the dialog layer. Some control numbers repeat
 // across dialogs (1013 is ".bmp" on the main dialog and "Français" on the language dialog).
 
 // Dialogs
@@ -19,10 +20,6 @@ inline constexpr int IDS_ABOUTBOX = 101;
 
 // System-menu command of the About entry
 inline constexpr int IDM_ABOUTBOX = 16;
-
-// Buttons shared by every dialog
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Main dialog 102
 inline constexpr int IDC_QUESTION_COUNT = 1000;

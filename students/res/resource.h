@@ -1,5 +1,6 @@
 #pragma once
-// Numbers of Tarvel's dialogs, controls, pictures, strings and commands. Control numbers repeat across
+// Numbers of Tarvel's dialogs, controls, pictures, strings and commands.
+// The buttons 1 and 2 are ui::IDOK and ui::IDCANCEL of the dialog layer. Control numbers repeat across
 // dialogs (1000 is the family name on the main dialog and the report title on the marks editor).
 
 // Dialogs
@@ -15,10 +16,6 @@ inline constexpr int IDS_ABOUTBOX = 101;
 
 // System-menu command of the About entry
 inline constexpr int IDM_ABOUTBOX = 16;
-
-// Buttons shared by every dialog
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Main dialog 102
 inline constexpr int IDC_NAME = 1000;
