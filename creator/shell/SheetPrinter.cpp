@@ -62,7 +62,9 @@ PrintOutcome SheetPrinter::print(const SheetBitmap& sheet) const
     // The painter's origin is the printable area's top-left corner and its unit the printer pixel.
     const int scale = wholeScaleFor(printer->width(), printer->height());
     if (scale > 0) {
-        // Without these hints the sheet's edges would be blurred by smoothing or by lossy compression.
+        // Every sheet pixel must come out as a sharp square block for the correcting program: the
+        // PDF output of printers would otherwise compress the sheet lossily, and print engines that
+        // scale images themselves would otherwise smooth the edges of boxes and marks.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(centredSheetRect(printer->width(), printer->height(), scale), copy);

@@ -114,11 +114,11 @@ protected:
         m_shown.copyFrom(*m_engine.m_pSheet);
     }
 
-    PrintOutcome print() const { return SheetPrinter(m_owner.get()).print(*m_engine.m_pSheet); }
+    PrintOutcome print() { return SheetPrinter(&m_owner).print(*m_engine.m_pSheet); }
     std::filesystem::path pdf() const { return m_folder.path() / "page.pdf"; }
 
     QApplication& m_application = ui::test::application();
-    std::unique_ptr<QWidget> m_owner = std::make_unique<QWidget>();
+    QWidget m_owner;
     ui::test::MessageBoxRecorder m_messageBoxes;
     PixelRect m_markedBox;
     SheetBitmap m_shown;
@@ -172,7 +172,7 @@ TEST_F(SheetPrinterTest, PrintsTheSheetAtTheLargestWholeScaleCentredInThePrintab
             EXPECT_EQ(FirstNonBlack(printed, m_markedBox, page.expected), "") << "marked box";
         }
         EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, m_shown), "") << "the shown sheet changed";
-        EXPECT_EQ(printers.asked(), std::vector<QWidget*> { m_owner.get() });
+        EXPECT_EQ(printers.asked(), std::vector<QWidget*> { &m_owner });
         std::filesystem::remove(pdf());
     }
     EXPECT_TRUE(m_messageBoxes.asked().empty());
