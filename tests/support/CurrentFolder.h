@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 class ScopedCurrentFolder {
 public:
@@ -17,7 +18,8 @@ public:
             if (c == '/')
                 c = '_';
         }
-        m_path = std::filesystem::temp_directory_path() / "ordalon-tests" / name;
+        // The process id keeps apart the same test run from two checkouts at once.
+        m_path = std::filesystem::temp_directory_path() / "ordalon-tests" / (name + "." + std::to_string(::getpid()));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
         std::filesystem::current_path(m_path);
