@@ -41,11 +41,11 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
     SheetSettings settings = DefaultSheetSettings(language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, settings);
     if (!load.opened) {
-        reporter.showError(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, ErrorCaption(language));
+        reporter.showMessage(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, ErrorCaption(language), MessageIcon::Error);
         return kFailure;
     }
     if (!load.unreadLines.empty()) {
-        reporter.showError(ProjectLinesText(language, projectName, load.unreadLines), ErrorCaption(language));
+        reporter.showMessage(ProjectLinesText(language, projectName, load.unreadLines), ErrorCaption(language), MessageIcon::Error);
         return kFailure;
     }
     settings.m_strProjectName = ProjectNameFromPath(projectName);
@@ -59,7 +59,7 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
         const SheetLayout layout(settings);
         const AnswerKey key(*options.key);
         if (const auto problem = key.problem(layout, language)) {
-            reporter.showError(*problem, ErrorCaption(language));
+            reporter.showMessage(*problem, ErrorCaption(language), MessageIcon::Error);
             return kFailure;
         }
         key.markOn(engine, layout);

@@ -9,7 +9,7 @@ ConsoleReporter::ConsoleReporter(std::FILE* stream)
 {
 }
 
-void ConsoleReporter::showError(std::string_view text, std::string_view caption)
+void ConsoleReporter::showMessage(std::string_view text, std::string_view caption, MessageIcon)
 {
     std::fprintf(m_stream, "%s: %s\n", cp1252::toUtf8(caption).c_str(), cp1252::toUtf8(text).c_str());
 }

@@ -2,7 +2,7 @@
 // The messages and progress of a generation on a text stream: each message as "Caption: text",
 // each file written as "[3/40] 00000002.png", converted from Windows-1252 to UTF-8.
 
-#include "creator/engine/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "creator/engine/ProgressSink.h"
 
 #include <cstdio>
@@ -11,7 +11,7 @@ class ConsoleReporter : public MessageSink, public ProgressSink {
 public:
     explicit ConsoleReporter(std::FILE* stream);
 
-    void showError(std::string_view text, std::string_view caption) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void setRange(int maximum) override;
     void setPosition(int position, std::string_view fileName, bool written) override;
 

@@ -19,7 +19,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 {
     const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
     if (!format) {
-        m_messages.showError(NoOutputFormatText(m_language), ErrorCaption(m_language));
+        m_messages.showMessage(NoOutputFormatText(m_language), ErrorCaption(m_language), MessageIcon::Error);
         return false;
     }
     if (!format->conversion)
@@ -27,8 +27,8 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showError(std::string(ConversionErrorPrefix(m_language)) + std::string(format->extension),
-            ErrorCaption(m_language));
+        m_messages.showMessage(std::string(ConversionErrorPrefix(m_language)) + std::string(format->extension),
+            ErrorCaption(m_language), MessageIcon::Error);
     };
     std::error_code ignored;
     ImageFile image;

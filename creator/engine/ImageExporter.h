@@ -6,7 +6,7 @@
 // not be loaded, a model's is deleted. A format value outside 0 to 4 is reported and nothing is
 // touched. The image library must be started (SheetEngine does it). Names are Windows-1252.
 
-#include "creator/engine/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
 
 #include <string_view>

@@ -35,7 +35,7 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_engine.messages().showError(NoOutputFormatText(m_engine.language()), ErrorCaption(m_engine.language()));
+        m_engine.messages().showMessage(NoOutputFormatText(m_engine.language()), ErrorCaption(m_engine.language()), MessageIcon::Error);
         m_result.refused = true;
         return m_result;
     }
@@ -54,8 +54,8 @@ GenerationResult ModelGenerator::GenerateModels()
     writeNumberedCopies();
 
     if (!m_result.refusedStudentLines.empty()) {
-        m_engine.messages().showError(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines),
-            ErrorCaption(m_engine.language()));
+        m_engine.messages().showMessage(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines),
+            ErrorCaption(m_engine.language()), MessageIcon::Error);
     }
     return m_result;
 }
@@ -81,7 +81,7 @@ void ModelGenerator::writeIndividualizedCopies()
 {
     StudentsFile students;
     if (!students.open(studentsFilePath())) {
-        m_engine.messages().showError(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()));
+        m_engine.messages().showMessage(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()), MessageIcon::Error);
         m_result.studentsFileMissing = true;
         return;
     }
@@ -116,7 +116,7 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     } else {
         written = bmpWritten;
         if (!bmpWritten)
-            m_engine.messages().showError(BmpWriteFailedText(m_engine.language(), bmpName), ErrorCaption(m_engine.language()));
+            m_engine.messages().showMessage(BmpWriteFailedText(m_engine.language(), bmpName), ErrorCaption(m_engine.language()), MessageIcon::Error);
     }
     ++(written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);

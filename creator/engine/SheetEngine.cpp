@@ -41,7 +41,7 @@ bool SheetEngine::InitSheetEngine()
 {
     m_nScrollY = 0;
     if (!Graphics::start()) {
-        m_messages.showError(GraphicsFailedText(m_language), ErrorCaption(m_language));
+        m_messages.showMessage(GraphicsFailedText(m_language), ErrorCaption(m_language), MessageIcon::Error);
         return false;
     }
     ImageFile::startLibrary();
@@ -51,7 +51,7 @@ bool SheetEngine::InitSheetEngine()
     m_pCleanSheet = std::make_unique<SheetBitmap>();
     m_pFont = std::make_unique<TrueTypeFont>();
     if (!m_pFont->load(kFontFile)) {
-        m_messages.showError(FontMissingText(m_language), ErrorCaption(m_language));
+        m_messages.showMessage(FontMissingText(m_language), ErrorCaption(m_language), MessageIcon::Error);
         ShutdownSheetEngine();
         return false;
     }
@@ -76,7 +76,7 @@ bool SheetEngine::AcceptSettings()
 {
     const auto problem = SheetSettingsProblem(m_settings, m_language);
     if (problem)
-        m_messages.showError(*problem, ErrorCaption(m_language));
+        m_messages.showMessage(*problem, ErrorCaption(m_language), MessageIcon::Error);
     return !problem;
 }
 

@@ -6,7 +6,7 @@
 // neither; it reports through a MessageSink and knows no window. Writing image files is
 // ModelGenerator's and ImageExporter's work.
 
-#include "creator/engine/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
 #include "platform/gfx/SheetBitmap.h"
 #include "platform/ttf/TrueTypeFont.h"

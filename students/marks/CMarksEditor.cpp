@@ -4,7 +4,7 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/IMarksListCells.h"
-#include "students/marks/IMarksMessages.h"
+#include "shared/MessageSink.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
@@ -34,7 +34,7 @@ std::string UpperCase(std::string_view text)
 
 } // namespace
 
-CMarksEditor::CMarksEditor(IMarksListCells& list, IMarksMessages& messages)
+CMarksEditor::CMarksEditor(IMarksListCells& list, MessageSink& messages)
     : m_list(list)
     , m_messages(messages)
 {
@@ -50,7 +50,7 @@ bool CMarksEditor::OpenMarksFile(const std::filesystem::path& path)
 {
     if (m_scanner.OpenFile(path))
         return true;
-    m_messages.ShowMessage(m_scanner.m_error.Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
+    m_messages.showMessage(m_scanner.m_error.Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
     return false;
 }
 
@@ -61,7 +61,7 @@ int CMarksEditor::ReadMarksFile()
     const MarksReading reading = ::ReadMarksFile(m_scanner, m_table, m_szLanguage);
     m_bHasIdentity = reading.bHasIdentity;
     if (reading.nRowsLeftOut > 0) {
-        m_messages.ShowMessage(markmessages::RowsLeftOut(m_szLanguage, reading.nRowsLeftOut), markmessages::kProgramTitle,
+        m_messages.showMessage(markmessages::RowsLeftOut(m_szLanguage, reading.nRowsLeftOut), markmessages::kProgramTitle,
             MessageIcon::Warning);
     }
     return m_table.GetCount();
@@ -124,7 +124,7 @@ void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
         SetVerdict(row, listRow, -1);
     } else if (mark < 0 || mark > 20) {
-        m_messages.ShowMessage(markmessages::MarkOutOfRange(m_szLanguage), markmessages::ErrorCaption(m_szLanguage),
+        m_messages.showMessage(markmessages::MarkOutOfRange(m_szLanguage), markmessages::ErrorCaption(m_szLanguage),
             MessageIcon::Error);
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
     } else {
@@ -205,19 +205,19 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
     nRounding = -1;
     if (showControls)
         showControls();
-    m_messages.ShowMessage(markmessages::MarksUpdated(m_szLanguage), "", MessageIcon::None);
+    m_messages.showMessage(markmessages::MarksUpdated(m_szLanguage), "", MessageIcon::None);
 }
 
 bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers)
 {
-    m_messages.ShowMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Warning);
+    m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Warning);
     const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
     const auto error = report.Write(folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)), strTitle, paperNumbers);
     if (error) {
-        m_messages.ShowMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
+        m_messages.showMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
         return false;
     }
-    m_messages.ShowMessage(markmessages::OperationFinished(m_szLanguage), markmessages::SuccessCaption(m_szLanguage),
+    m_messages.showMessage(markmessages::OperationFinished(m_szLanguage), markmessages::SuccessCaption(m_szLanguage),
         MessageIcon::None);
     return true;
 }

@@ -3,7 +3,7 @@
 // scanner and the identity flag, reads marks files, applies the end of an in-place edit, deletes,
 // sorts, raises or rounds all marks, and writes the final report. Every change of a list cell goes
 // through IMarksListCells, already turned from a table row into the list row that shows it, and every
-// message through IMarksMessages. The dialog keeps its controls, their members and the list itself:
+// message through MessageSink. The dialog keeps its controls, their members and the list itself:
 // it empties and fills the list (ListRows), builds its columns (ColumnCount), and takes and shows the
 // controls' values around each call.
 
@@ -21,11 +21,11 @@
 
 class CMarkListing;
 class IMarksListCells;
-class IMarksMessages;
+class MessageSink;
 
 class CMarksEditor {
 public:
-    CMarksEditor(IMarksListCells& list, IMarksMessages& messages);
+    CMarksEditor(IMarksListCells& list, MessageSink& messages);
 
     // Opens the file for the scanner; on failure shows why, naming the file, and returns false.
     bool OpenMarksFile(const std::filesystem::path& path);
@@ -71,5 +71,5 @@ private:
     void ShowMark(int listRow, double mark);
 
     IMarksListCells& m_list;
-    IMarksMessages& m_messages;
+    MessageSink& m_messages;
 };

@@ -3,7 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/WorkbookAccess.h"
 #include "students/tools/ErrorCaption.h"
-#include "students/tools/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
 
 namespace {

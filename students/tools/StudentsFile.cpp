@@ -4,7 +4,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
 #include "students/tools/ErrorCaption.h"
-#include "students/tools/MessageSink.h"
+#include "shared/MessageSink.h"
 
 #include <string>
 

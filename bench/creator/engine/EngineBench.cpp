@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 class SilentMessages : public MessageSink {
 public:
-    void showError(std::string_view, std::string_view) override { ++m_count; }
+    void showMessage(std::string_view, std::string_view, MessageIcon) override { ++m_count; }
     int m_count = 0;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/IMarksListCells.h"
-#include "students/marks/IMarksMessages.h"
+#include "shared/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -20,9 +20,9 @@ public:
     int m_nCells = 0;
 };
 
-class SilentMessages : public IMarksMessages {
+class SilentMessages : public MessageSink {
 public:
-    void ShowMessage(std::string_view, std::string_view, MessageIcon) override { }
+    void showMessage(std::string_view, std::string_view, MessageIcon) override { }
 };
 
 std::string Cell(const std::string& text)

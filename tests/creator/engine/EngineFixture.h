@@ -2,7 +2,7 @@
 // A sheet engine started in a fresh current folder that holds "times.ttf", with the messages and
 // the progress it reports kept for the test to read.
 
-#include "creator/engine/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
@@ -28,8 +28,9 @@ inline std::ostream& operator<<(std::ostream& out, const RecordedMessage& messag
 
 class RecordingMessages : public MessageSink {
 public:
-    void showError(std::string_view text, std::string_view caption) override
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
     {
+        EXPECT_EQ(icon, MessageIcon::Error) << "every message of the engine is an error: " << text;
         shown.push_back({ std::string(text), std::string(caption) });
     }
     std::vector<RecordedMessage> shown;

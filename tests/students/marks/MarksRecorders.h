@@ -5,7 +5,7 @@
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/IMarksListCells.h"
-#include "students/marks/IMarksMessages.h"
+#include "shared/MessageSink.h"
 
 #include <filesystem>
 #include <map>
@@ -64,9 +64,9 @@ inline void PrintTo(const ShownMessage& message, std::ostream* out)
          << static_cast<int>(message.icon) << "}";
 }
 
-class RecordingMessages : public IMarksMessages {
+class RecordingMessages : public MessageSink {
 public:
-    void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
     {
         shown.push_back({ std::string(text), std::string(caption), icon });
     }
