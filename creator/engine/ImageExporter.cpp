@@ -27,8 +27,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showError(std::string(ConversionErrorPrefix(m_language)) + std::string(format->extension),
-            ErrorCaption(m_language));
+        m_messages.showError(ConversionErrorText(m_language, format->extension), ErrorCaption(m_language));
     };
     std::error_code ignored;
     ImageFile image;

@@ -110,13 +110,14 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     const auto format = *OutputFormatFor(m_settings.m_nOutputFormat);
     const std::string bmpName = baseName + ".bmp";
     const bool bmpWritten = sheet.saveBmp(filenames::nativePath(bmpName));
-    bool written = false;
-    if (format.conversion) {
-        written = m_exporter.ExportImage(bmpName, baseName, kind);
-    } else {
-        written = bmpWritten;
-        if (!bmpWritten)
-            m_engine.messages().showError(BmpWriteFailedText(m_engine.language(), bmpName), ErrorCaption(m_engine.language()));
+    // A BMP that could not be written is never converted: a read-only file of that name left from an
+    // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
+    // for, the message is the conversion's, as when the load of a BMP that was never written fails.
+    const bool written = bmpWritten && (!format.conversion || m_exporter.ExportImage(bmpName, baseName, kind));
+    if (!bmpWritten) {
+        m_engine.messages().showError(format.conversion ? ConversionErrorText(m_engine.language(), format.extension)
+                                                        : BmpWriteFailedText(m_engine.language(), bmpName),
+            ErrorCaption(m_engine.language()));
     }
     ++(written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);
