@@ -5,6 +5,8 @@
 #include "creator/engine/StudentsFile.h"
 #include "platform/text/FileNames.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -40,8 +42,11 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
 
-    m_range = 1 + (writesCorrectionModel() ? 1 : 0) + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
+    // Counted wide: a copy count near the top of the int range would otherwise overflow the sum.
+    const long long range = 1LL + (writesCorrectionModel() ? 1 : 0)
+        + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
         + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
+    m_range = static_cast<int>(std::min<long long>(range, INT_MAX));
     m_progress.setRange(m_range);
     m_progress.setPosition(0, {}, false);
 
@@ -99,7 +104,9 @@ void ModelGenerator::writeIndividualizedCopies()
 
 void ModelGenerator::writeNumberedCopies()
 {
-    for (int number = 1; number <= m_settings.m_nCopyCount; ++number) {
+    // Counting the copies done rather than the next number keeps the loop inside the int range.
+    for (int done = 0; done < m_settings.m_nCopyCount; ++done) {
+        const int number = done + 1;
         m_engine.RenderSheet(number);
         writeSheet(*m_engine.m_pSheet, numberedCopyName(number), ImageKind::Copy);
     }
