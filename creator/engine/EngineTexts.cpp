@@ -82,6 +82,11 @@ std::string_view ConversionErrorPrefix(const LanguageCode& language)
         "Error durante la conversión en "_w1252);
 }
 
+std::string ConversionErrorText(const LanguageCode& language, std::string_view extension)
+{
+    return std::string(ConversionErrorPrefix(language)) + std::string(extension);
+}
+
 std::string_view QuestionCountText(const LanguageCode& language)
 {
     return choose(language, "Le nombre de questions doit être compris entre 2 et 100."_w1252,

@@ -25,6 +25,8 @@ std::string_view FontMissingText(const LanguageCode& language);
 std::string_view GraphicsFailedText(const LanguageCode& language);
 std::string_view StudentsFileMissingText(const LanguageCode& language);
 std::string_view ConversionErrorPrefix(const LanguageCode& language);
+// The prefix followed directly by the output file's extension: "Erreur lors de la conversion en .png".
+std::string ConversionErrorText(const LanguageCode& language, std::string_view extension);
 std::string_view QuestionCountText(const LanguageCode& language);
 std::string_view AnswerCountText(const LanguageCode& language);
 std::string_view NoOutputFormatText(const LanguageCode& language);

@@ -27,8 +27,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showMessage(std::string(ConversionErrorPrefix(m_language)) + std::string(format->extension),
-            ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showMessage(ConversionErrorText(m_language, format->extension), ErrorCaption(m_language), MessageIcon::Error);
     };
     std::error_code ignored;
     ImageFile image;

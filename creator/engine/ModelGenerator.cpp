@@ -5,6 +5,8 @@
 #include "creator/engine/StudentsFile.h"
 #include "platform/text/FileNames.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -40,8 +42,11 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
 
-    m_range = 1 + (writesCorrectionModel() ? 1 : 0) + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
+    // Counted wide: a copy count near the top of the int range would otherwise overflow the sum.
+    const long long range = 1LL + (writesCorrectionModel() ? 1 : 0)
+        + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
         + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
+    m_range = static_cast<int>(std::min<long long>(range, INT_MAX));
     m_progress.setRange(m_range);
     m_progress.setPosition(0, {}, false);
 
@@ -99,7 +104,9 @@ void ModelGenerator::writeIndividualizedCopies()
 
 void ModelGenerator::writeNumberedCopies()
 {
-    for (int number = 1; number <= m_settings.m_nCopyCount; ++number) {
+    // Counting the copies done rather than the next number keeps the loop inside the int range.
+    for (int done = 0; done < m_settings.m_nCopyCount; ++done) {
+        const int number = done + 1;
         m_engine.RenderSheet(number);
         writeSheet(*m_engine.m_pSheet, numberedCopyName(number), ImageKind::Copy);
     }
@@ -110,13 +117,14 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     const auto format = *OutputFormatFor(m_settings.m_nOutputFormat);
     const std::string bmpName = baseName + ".bmp";
     const bool bmpWritten = sheet.saveBmp(filenames::nativePath(bmpName));
-    bool written = false;
-    if (format.conversion) {
-        written = m_exporter.ExportImage(bmpName, baseName, kind);
-    } else {
-        written = bmpWritten;
-        if (!bmpWritten)
-            m_engine.messages().showMessage(BmpWriteFailedText(m_engine.language(), bmpName), ErrorCaption(m_engine.language()), MessageIcon::Error);
+    // A BMP that could not be written is never converted: a read-only file of that name left from an
+    // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
+    // for, the message is the conversion's, as when the load of a BMP that was never written fails.
+    const bool written = bmpWritten && (!format.conversion || m_exporter.ExportImage(bmpName, baseName, kind));
+    if (!bmpWritten) {
+        m_engine.messages().showMessage(format.conversion ? ConversionErrorText(m_engine.language(), format.extension)
+                                                          : BmpWriteFailedText(m_engine.language(), bmpName),
+            ErrorCaption(m_engine.language()), MessageIcon::Error);
     }
     ++(written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);

@@ -122,6 +122,26 @@ TEST_F(BatchToolTest, TheKeyMarksTheCorrectionModelInTheChosenLanguage)
     }
 }
 
+// A read-only BMP left from an earlier run cannot be overwritten, so it must not be converted as
+// if it were this run's sheet, nor deleted.
+TEST_F(BatchToolTest, ABmpThatCannotBeWrittenIsNotReplacedByAnOlderOne)
+{
+    const std::string project = ReadBytes("Chimie.ini");
+    writeProject("30\r\n4\r\nAncien examen\r\n1\r\n0\r\n0\r\n0\r\nX\r\n0\r\n");
+    ASSERT_EQ(RunTool({ "Chimie.ini" }).status, 0);
+    const std::string olderSheet = ReadBytes("1043.bmp");
+    fs::permissions("1043.bmp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    writeProject(project);
+
+    const ToolRun run = RunTool({ "Chimie.ini" });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+        "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\nErreur: Erreur lors de la conversion en .png\n"
+        "[4/5] 1044.png\n[5/5] 1045.png\n");
+    EXPECT_FALSE(fs::exists("1043.png"));
+    EXPECT_TRUE(ReadBytes("1043.bmp") == olderSheet);
+}
+
 TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
 {
     struct Case {

@@ -8,7 +8,9 @@
 #include "support/FileContents.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -244,4 +246,23 @@ TEST_F(GenerationTest, ConvertedCopiesKeepTheirBaseName)
     preview();
     EXPECT_TRUE(generate().complete());
     EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.png", "7.png", "00000001.png" }));
+}
+
+// A copy count read from a hand-written project file can be as large as an int. The range is set
+// before the first file, so a sink that stops the run there shows it without writing every copy.
+TEST_F(GenerationTest, TheLargestCopyCountStillGivesAPositiveRange)
+{
+    struct StopAtRange : ProgressSink {
+        void setRange(int maximum) override
+        {
+            range = maximum;
+            throw std::runtime_error("stop");
+        }
+        void setPosition(int, std::string_view, bool) override {}
+        int range = 0;
+    } progress;
+    m_settings.m_nCopyCount = INT_MAX;
+    preview({ kFirstBox });
+    EXPECT_THROW(ModelGenerator(m_engine, progress).GenerateModels(), std::runtime_error);
+    EXPECT_EQ(progress.range, INT_MAX);
 }

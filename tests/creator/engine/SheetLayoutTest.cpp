@@ -69,6 +69,24 @@ TEST(SheetLayout, CornerMarksAndStudentNumberZone)
     EXPECT_EQ(SheetLayout::gridDigitPlace(0).position, (PixelPoint { 108, 883 }));
 }
 
+TEST(SheetLayout, TrueTypeTextsHaveTheirPlaceAndSize)
+{
+    struct Case {
+        const char* name;
+        TextPlace place;
+        PixelPoint position;
+        int pixelSize;
+    };
+    for (const Case& c : { Case { "title", SheetLayout::titlePlace(), { 362, 15 }, 30 },
+             Case { "first digit", SheetLayout::digitPlace(0), { 157, 983 }, 20 },
+             Case { "student label", SheetLayout::studentLabelPlace(), { 302, 955 }, 15 },
+             Case { "grid digit 9", SheetLayout::gridDigitPlace(9), { 108, 1000 }, 12 },
+             Case { "mark label", SheetLayout::markLabelPlace(), { 500, 980 }, 20 } }) {
+        EXPECT_EQ(c.place.position, c.position) << c.name;
+        EXPECT_EQ(c.place.pixelSize, c.pixelSize) << c.name;
+    }
+}
+
 TEST(SheetLayout, PreWrittenNumbersShowTheirLastEightDigits)
 {
     struct Case {

@@ -26,6 +26,7 @@ struct SheetCase {
     // What the geometry expects in the TrueType places of mode 0.
     std::string label;
     std::string digits;
+    int anonymous = 0;
 };
 
 const std::string kWideTitle(80, 'W');
@@ -40,6 +41,8 @@ const SheetCase kCases[] = {
         std::string("Jérôme Müller"_w1252), "00000123" },
     { "mode 0 with identity and copies", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 1, "EN",
         "Student number : ", "00000123" },
+    { "mode 0 anonymous with identity", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 0, "FR",
+        std::string("Numéro d'étudiant : "_w1252), "00000123", 1 },
     { "mode 0 with nine digits", 10, "x", 0, "None", 123456789, std::nullopt, 2, "ES", std::string("Número de matrícula : "_w1252),
         "23456789" },
 };
@@ -119,6 +122,7 @@ protected:
         m_settings.m_nStudentNumberMode = c.mode;
         m_settings.m_strTitle = c.title;
         m_settings.m_nCopyCount = c.copies;
+        m_settings.m_bAnonymous = c.anonymous;
     }
 };
 
