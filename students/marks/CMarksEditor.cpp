@@ -210,7 +210,7 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
 
 bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers)
 {
-    m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Warning);
+    m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::None);
     const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
     const auto error = report.Write(folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)), strTitle, paperNumbers);
     if (error) {

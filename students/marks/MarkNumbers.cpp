@@ -1,5 +1,6 @@
 #include "students/marks/MarkNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,6 +56,29 @@ std::size_t DecimalLength(std::string_view text)
     return end;
 }
 
+// Whether a decimal number too far from 1 for a double is too large rather than too small: the place
+// of its first significant digit, shifted by its exponent, says on which side of 1 it lies. The
+// digits alone do not tell, as "0.000...1" or "1000...0e-5" can be written with any number of them.
+bool IsAboveOne(std::string_view number)
+{
+    const std::size_t exponentMark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentMark);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    long long magnitude = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point);
+    if (exponentMark != std::string_view::npos) {
+        bool negative = false;
+        const std::string_view exponent = UnsignedPart(number.substr(exponentMark + 1), negative);
+        long long shift = 0;
+        for (const char c : exponent)
+            shift = std::min(shift * 10 + (c - '0'), static_cast<long long>(INT_MAX));
+        magnitude += negative ? -shift : shift;
+    }
+    return magnitude > 0;
+}
+
 } // namespace
 
 double ReadNumber(std::string_view text)
@@ -66,12 +90,9 @@ double ReadNumber(std::string_view text)
         return 0;
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    // Out of range the value is left unset: a large positive exponent overflows, a negative one underflows.
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view number = digits.substr(0, length);
-        const bool underflow = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
-        value = underflow ? 0.0 : HUGE_VAL;
-    }
+    // Out of range the value is left unset; it is then infinite or 0, as the C library reads it.
+    if (error == std::errc::result_out_of_range)
+        value = IsAboveOne(digits.substr(0, length)) ? HUGE_VAL : 0.0;
     return negative ? -value : value;
 }
 

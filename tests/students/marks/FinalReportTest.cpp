@@ -63,7 +63,7 @@ TEST(FinalReport, IsWrittenByteForByteInEachLanguage)
         EXPECT_FALSE(std::filesystem::exists(folder.path() / c.fileName)) << "the current folder is not the program's";
         ASSERT_EQ(recorded.messages.shown.size(), 2u) << c.fixture;
         EXPECT_EQ(recorded.messages.shown[0].caption, "Tarvel");
-        EXPECT_EQ(recorded.messages.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(recorded.messages.shown[0].icon, MessageIcon::None);
     }
 }
 
@@ -75,11 +75,11 @@ TEST(FinalReport, TheWarningComesFirstAndTheEndMessageLast)
         ShownMessage finished;
     };
     const Case cases[] = {
-        { "FR", { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252), "Tarvel", MessageIcon::Warning },
+        { "FR", { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252), "Tarvel", MessageIcon::None },
             { std::string("Opération terminée !"_w1252), std::string("Succès"_w1252), MessageIcon::None } },
-        { "EN", { "Be careful, the output marks file is not editable by Tarvel !", "Tarvel", MessageIcon::Warning },
+        { "EN", { "Be careful, the output marks file is not editable by Tarvel !", "Tarvel", MessageIcon::None },
             { "Operation finished !", "Success", MessageIcon::None } },
-        { "ES", { "Cuidado, no se puede editar con Tarvel el fichero final de notas !", "Tarvel", MessageIcon::Warning },
+        { "ES", { "Cuidado, no se puede editar con Tarvel el fichero final de notas !", "Tarvel", MessageIcon::None },
             { std::string("Operación terminada ! "_w1252), "Exito", MessageIcon::None } },
     };
     for (const auto& c : cases) {

@@ -58,6 +58,9 @@ ShownMessage FrenchMarkMessage()
 
 TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
 {
+    // Too many digits for a double either way: the first reads as 0, the second as too large.
+    const std::string tinyMark = "0." + std::string(330, '0') + "1";
+    const std::string hugeMark = "1" + std::string(400, '0') + "e-5";
     struct Case {
         const char* typed;
         bool accepted;
@@ -76,6 +79,8 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
         { "12,5", true, "12,5", "ADMIS", "24/40" },
         { "15", true, "15", "ADMIS", "30/40" },
         { "15.9", true, "15.9", "ADMIS", "31/40" },
+        { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", "0/40" },
+        { hugeMark.c_str(), false, "13.50", "ADMIS", "27/40" },
     };
     for (const auto& c : cases) {
         RecordedEditor recorded;
