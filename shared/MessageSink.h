@@ -16,3 +16,12 @@ public:
     virtual ~MessageSink() = default;
     virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
 };
+
+#include "shared/LanguageCode.h"
+
+// The caption of every localized error message of both programs.
+inline std::string_view ErrorCaption(const LanguageCode& language)
+{
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, std::string_view("Erreur"),
+        std::string_view("Error"), std::string_view("Error"));
+}

@@ -12,11 +12,6 @@ std::string_view choose(const LanguageCode& language, std::string_view french, s
 
 } // namespace
 
-std::string_view ErrorCaption(const LanguageCode& language)
-{
-    return choose(language, "Erreur", "Error", "Error");
-}
-
 std::string_view StudentNumberLabel(const LanguageCode& language)
 {
     return choose(language, "Numéro d'étudiant : "_w1252, "Student number : ", "Número de matrícula : "_w1252);

@@ -4,12 +4,11 @@
 // names, the students file's name and the messages. All texts are Windows-1252.
 
 #include "shared/LanguageCode.h"
+#include "shared/MessageSink.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-std::string_view ErrorCaption(const LanguageCode& language);
 
 std::string_view StudentNumberLabel(const LanguageCode& language);
 std::string_view MarkLabel(const LanguageCode& language);

@@ -2,7 +2,7 @@
 
 #include "creator/engine/EngineTexts.h"
 #include "creator/engine/OutputFormat.h"
-#include "creator/engine/StudentsFile.h"
+#include "creator/engine/StudentsFileReader.h"
 #include "platform/text/FileNames.h"
 
 #include <algorithm>
@@ -78,20 +78,20 @@ std::filesystem::path ModelGenerator::studentsFilePath() const
 // The students are counted before the first file is written, so the range is known from the start.
 int ModelGenerator::countStudents() const
 {
-    StudentsFile students;
+    StudentsFileReader students;
     return students.open(studentsFilePath()) ? students.countStudents() : 0;
 }
 
 void ModelGenerator::writeIndividualizedCopies()
 {
-    StudentsFile students;
+    StudentsFileReader students;
     if (!students.open(studentsFilePath())) {
         m_engine.messages().showMessage(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()), MessageIcon::Error);
         m_result.studentsFileMissing = true;
         return;
     }
     int lineNumber = 0;
-    std::optional<Student> student;
+    std::optional<StudentRecord> student;
     while (students.nextLine(lineNumber, student)) {
         if (!student) {
             m_result.refusedStudentLines.push_back(lineNumber);

@@ -21,11 +21,6 @@ std::string_view MarkOutOfRange(const LanguageCode& language)
         "La nota tiene que colocarse en el intervalo [0 - 20] o -1 para un estudiante que no se presentó"_w1252);
 }
 
-std::string_view ErrorCaption(const LanguageCode& language)
-{
-    return Choose(language, "Erreur", "Error", "Error");
-}
-
 std::string_view MarksUpdated(const LanguageCode& language)
 {
     return Choose(language, "Notes mises à jour"_w1252, "Marks updated", "Notas actualizadas");

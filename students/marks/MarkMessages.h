@@ -12,7 +12,6 @@ namespace markmessages {
 inline constexpr std::string_view kProgramTitle = "Tarvel";
 
 std::string_view MarkOutOfRange(const LanguageCode& language);
-std::string_view ErrorCaption(const LanguageCode& language);
 std::string_view MarksUpdated(const LanguageCode& language);
 std::string_view ReportNotEditable(const LanguageCode& language);
 std::string_view OperationFinished(const LanguageCode& language);

@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/WorkbookAccess.h"
-#include "students/tools/ErrorCaption.h"
+#include "shared/MessageSink.h"
 #include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
 
@@ -77,7 +77,7 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
                                                  "Unable to open the Excel file \"%1\""_w1252,
                                                  "Imposible abrir el fichero Excel \"%1\""_w1252),
                                    m_strExcelPath),
-            errorCaption(m_language), MessageIcon::Error);
+            ErrorCaption(m_language), MessageIcon::Error);
         return;
     }
     // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
@@ -167,6 +167,6 @@ bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
                                              "Unable to read cell %2 of the Excel file \"%1\""_w1252,
                                              "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),
                                m_strExcelPath, cellName),
-        errorCaption(m_language), MessageIcon::Error);
+        ErrorCaption(m_language), MessageIcon::Error);
     return false;
 }

@@ -3,7 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
-#include "students/tools/ErrorCaption.h"
+#include "shared/MessageSink.h"
 #include "shared/MessageSink.h"
 
 #include <string>
@@ -67,7 +67,7 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     openOnFirstSave();
     const Student student = form.readForm();
     if (!m_pStudentsFile) {
-        messages.showMessage(notCreatedText(m_language, path()), errorCaption(m_language), MessageIcon::Error);
+        messages.showMessage(notCreatedText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
         return SaveOutcome::FileNotCreated;
     }
     const bool complete = isComplete(student);
@@ -76,7 +76,7 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     else
         messages.showMessage(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
                                  "A data is missing"_w1252, "Falta uno de los datos"_w1252),
-            errorCaption(m_language), MessageIcon::Error);
+            ErrorCaption(m_language), MessageIcon::Error);
     form.showStudent({});
     return complete ? SaveOutcome::Written : SaveOutcome::MissingData;
 }

@@ -1,4 +1,4 @@
-#include "creator/engine/StudentsFile.h"
+#include "creator/engine/StudentsFileReader.h"
 
 #include "creator/engine/LeadingInteger.h"
 
@@ -8,22 +8,22 @@ namespace {
 
 std::string nameField(std::string_view text)
 {
-    return std::string(text.substr(0, StudentsFile::kLongestName));
+    return std::string(text.substr(0, StudentsFileReader::kLongestName));
 }
 
 } // namespace
 
-bool StudentsFile::open(const std::filesystem::path& file)
+bool StudentsFileReader::open(const std::filesystem::path& file)
 {
     m_lineNumber = 0;
     return m_file.open(file, TextFile::Mode::Read);
 }
 
-int StudentsFile::countStudents()
+int StudentsFileReader::countStudents()
 {
     int count = 0;
     int lineNumber = 0;
-    std::optional<Student> student;
+    std::optional<StudentRecord> student;
     while (nextLine(lineNumber, student))
         count += student ? 1 : 0;
     m_file.rewind();
@@ -31,7 +31,7 @@ int StudentsFile::countStudents()
     return count;
 }
 
-bool StudentsFile::nextLine(int& lineNumber, std::optional<Student>& student)
+bool StudentsFileReader::nextLine(int& lineNumber, std::optional<StudentRecord>& student)
 {
     std::string line;
     do {
@@ -44,7 +44,7 @@ bool StudentsFile::nextLine(int& lineNumber, std::optional<Student>& student)
     return true;
 }
 
-std::optional<Student> StudentsFile::parseLine(std::string_view line)
+std::optional<StudentRecord> StudentsFileReader::parseLine(std::string_view line)
 {
     const auto firstTab = line.find('\t');
     // The number is read from the first field only, so a line that begins with a tab has none.
@@ -52,6 +52,6 @@ std::optional<Student> StudentsFile::parseLine(std::string_view line)
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
     if (!number || *number < 0 || *number > INT_MAX || secondTab == std::string_view::npos)
         return std::nullopt;
-    return Student { static_cast<int>(*number), nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
+    return StudentRecord { static_cast<int>(*number), nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
         nameField(line.substr(secondTab + 1)) };
 }

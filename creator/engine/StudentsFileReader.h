@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-struct Student {
+struct StudentRecord {
     int number = 0;
     std::string firstName;
     std::string familyName;
@@ -23,7 +23,7 @@ struct Student {
     std::string identity() const { return firstName + " " + familyName; }
 };
 
-class StudentsFile {
+class StudentsFileReader {
 public:
     static constexpr std::size_t kLongestName = 63;
 
@@ -33,9 +33,9 @@ public:
     int countStudents();
     // Advances to the next line that is not empty; false at the end of the file. student is empty
     // when the line was refused.
-    bool nextLine(int& lineNumber, std::optional<Student>& student);
+    bool nextLine(int& lineNumber, std::optional<StudentRecord>& student);
 
-    static std::optional<Student> parseLine(std::string_view line);
+    static std::optional<StudentRecord> parseLine(std::string_view line);
 
 private:
     TextFile m_file;

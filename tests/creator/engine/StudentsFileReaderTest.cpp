@@ -1,4 +1,4 @@
-#include "creator/engine/StudentsFile.h"
+#include "creator/engine/StudentsFileReader.h"
 
 #include "platform/text/Cp1252.h"
 
@@ -19,7 +19,7 @@ const std::string kLongName(100, 'n');
 
 } // namespace
 
-TEST(StudentsFile, ReadsNumberAndNamesOrRefusesTheLine)
+TEST(StudentsFileReader, ReadsNumberAndNamesOrRefusesTheLine)
 {
     const LineCase cases[] = {
         { "42\tJean\tDupont", 42, "Jean Dupont" },
@@ -37,7 +37,7 @@ TEST(StudentsFile, ReadsNumberAndNamesOrRefusesTheLine)
         { " ", std::nullopt, "" },
     };
     for (const auto& c : cases) {
-        const auto student = StudentsFile::parseLine(c.line);
+        const auto student = StudentsFileReader::parseLine(c.line);
         ASSERT_EQ(student.has_value(), c.number.has_value()) << c.line;
         if (student) {
             EXPECT_EQ(student->number, *c.number) << c.line;
@@ -46,12 +46,12 @@ TEST(StudentsFile, ReadsNumberAndNamesOrRefusesTheLine)
     }
 }
 
-TEST(StudentsFile, GoesThroughEveryLineAndPassesOverEmptyOnes)
+TEST(StudentsFileReader, GoesThroughEveryLineAndPassesOverEmptyOnes)
 {
     ScopedCurrentFolder folder;
     const std::string longLine = "3\t" + std::string(90, 'a') + "\t" + std::string(90, 'b');
     WriteBytes("students.txt", "1\tA\tB\r\n\r\nbad line\r\n" + longLine + "\n\n4\tC\tD");
-    StudentsFile file;
+    StudentsFileReader file;
     ASSERT_TRUE(file.open("students.txt"));
     EXPECT_EQ(file.countStudents(), 3);
 
@@ -63,7 +63,7 @@ TEST(StudentsFile, GoesThroughEveryLineAndPassesOverEmptyOnes)
     };
     std::vector<Seen> seen;
     int lineNumber = 0;
-    std::optional<Student> student;
+    std::optional<StudentRecord> student;
     while (file.nextLine(lineNumber, student))
         seen.push_back({ lineNumber, student ? student->number : -1, student ? student->familyName : "" });
     const std::vector<Seen> expected {
