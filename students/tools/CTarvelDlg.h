@@ -14,7 +14,7 @@
 #include "shared/LanguageCode.h"
 #include "students/controls/CGlyphButton.h"
 #include "students/tools/ExcelConversion.h"
-#include "students/tools/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
 #include "students/tools/StudentsFile.h"
 

@@ -1,4 +1,4 @@
-#include "creator/engine/MessageSink.h"
+#include "shared/MessageSink.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
 #include "platform/image/ImageFile.h"
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 class NoMessages : public MessageSink {
 public:
-    void showError(std::string_view text, std::string_view) override { ADD_FAILURE() << cp1252::toUtf8(text); }
+    void showMessage(std::string_view text, std::string_view, MessageIcon) override { ADD_FAILURE() << cp1252::toUtf8(text); }
 };
 
 class NoProgress : public ProgressSink {
