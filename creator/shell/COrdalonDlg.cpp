@@ -9,20 +9,32 @@
 #include "creator/shell/MainDialogTexts.h"
 #include "creator/shell/ProgressBarSink.h"
 #include "creator/shell/ProjectFile.h"
+#include "creator/shell/SheetPrinter.h"
+#include "platform/text/FileNames.h"
+#include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
 // The tab strip keeps only its row of titles, 26 pixels high at the top of the dialog.
 constexpr int kTabStripLeft = 14;
 constexpr int kTabStripHeight = 26;
-// The last sheet row that may reach the bottom of the preview is row 1049 - P.
+// The preview shows the sheet at scale 1 with its top-left corner here, just below the tab strip.
+constexpr QPoint kPreviewOrigin(14, 26);
+// The first sheet row shown lies in 0 to 1049 - P.
 constexpr int kScrollLimit = 1049;
+// A wheel notch of 120 scrolls 30 sheet rows.
+constexpr int kWheelDeltaPerRow = 4;
 
 constexpr std::initializer_list<int> kGeneralControls {
     IDC_QUESTION_COUNT_LABEL, IDC_QUESTION_COUNT, IDC_ANSWER_COUNT_LABEL, IDC_ANSWER_COUNT, IDC_TITLE_LABEL, IDC_TITLE,
@@ -33,6 +45,11 @@ constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_COPY_COUNT, IDC_COPY_COUNT_LABEL, IDC_N_VALUE_LABEL, IDC_MODE_DIGITS,
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
+
+constexpr std::initializer_list<int> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA,
+    IDC_FORMAT_PNG };
+
+constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
 
 constexpr int kTitleLimit = 128;
 constexpr int kPauseBeforeEnd = 100;
@@ -218,6 +235,101 @@ void COrdalonDlg::OnAnonymous()
     m_settings.m_bAnonymous = isChecked(IDC_ANONYMOUS) ? 1 : 0;
 }
 
+bool COrdalonDlg::onVisualizationTab() const
+{
+    return currentTab(IDC_TABS) == kVisualizationTab;
+}
+
+// Only the band of the sheet that the preview shows is copied.
+void COrdalonDlg::OnPaint(QPainter& painter)
+{
+    if (!onVisualizationTab() || !m_engine.isStarted())
+        return;
+    const int rows = previewBottom() - kPreviewOrigin.y();
+    std::vector<std::uint32_t> band = m_engine.m_pSheet->rgbRows(m_engine.m_nScrollY, rows);
+    const QImage image(reinterpret_cast<const uchar*>(band.data()), SheetBitmap::kWidth, rows,
+        SheetBitmap::kWidth * int(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    painter.drawImage(kPreviewOrigin, image);
+}
+
+// The slider reports every move, dragging included, so the preview follows its thumb.
+void COrdalonDlg::OnSliderCustomDraw()
+{
+    const int position = sliderPosition(IDC_PREVIEW_SLIDER);
+    if (position == m_nLastSliderPosition)
+        return;
+    m_engine.m_nScrollY = position;
+    m_nLastSliderPosition = position;
+    invalidate();
+    setFocus(ui::IDOK);
+}
+
+void COrdalonDlg::OnMouseWheel(int delta)
+{
+    const int step = delta / kWheelDeltaPerRow;
+    int& scrollY = m_engine.m_nScrollY;
+    if (step > 0)
+        scrollY = std::max(0, scrollY - step);
+    else if (step < 0)
+        scrollY = std::min(kScrollLimit - previewBottom(), scrollY - step);
+    setSliderPosition(IDC_PREVIEW_SLIDER, scrollY);
+    invalidate();
+}
+
+// The undo copy is taken before the mark, so one right click restores the sheet as it was.
+void COrdalonDlg::OnLButtonDown(QPoint point)
+{
+    if (!onVisualizationTab())
+        return;
+    m_engine.m_bMarksMade = 1;
+    setVisible(IDC_CORRECTION_MODEL_LABEL, true);
+    setVisible(IDC_CORRECTION_MODEL_NAME, true);
+    m_engine.TakeUndoCopy();
+    m_engine.MarkAnswerAt(point.x() - kPreviewOrigin.x(), point.y() - kPreviewOrigin.y() + m_engine.m_nScrollY);
+    invalidate();
+}
+
+void COrdalonDlg::OnRButtonDown(QPoint)
+{
+    if (!onVisualizationTab())
+        return;
+    m_engine.RestoreUndoCopy();
+    invalidate();
+}
+
+// Loading restores the nine settings of the file and the project name from the file's name; the
+// language, the tab, the preview and its marks and the correction-model name stay as they are.
+void COrdalonDlg::OnLoadProject()
+{
+    const ui::FileOpenRequest request { window(), std::string(kProjectFilter), ".ini",
+        filenames::windows1252Name(filenames::programFolder()), ui::fileOpen::FileMustExist | ui::fileOpen::HideReadOnly };
+    const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
+    if (!chosen)
+        return;
+    m_strProjectPath = *chosen;
+    if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
+        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), ErrorCaption(m_szLanguage));
+        return;
+    }
+    checkOutputFormatButton();
+    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    m_settings.m_strProjectName = ProjectNameFromPath(m_strProjectPath);
+    UpdateData(false);
+}
+
+// A format outside 0 to 4 checks no button.
+void COrdalonDlg::checkOutputFormatButton()
+{
+    int format = 0;
+    for (const int id : kFormatButtons)
+        setChecked(id, format++ == m_settings.m_nOutputFormat);
+}
+
+void COrdalonDlg::OnPrintModel()
+{
+    SheetPrinter(window()).print(*m_engine.m_pSheet);
+}
+
 void COrdalonDlg::OnSysCommand(int command)
 {
     if ((command & 0xFFF0) == IDM_ABOUTBOX) {
@@ -282,6 +394,13 @@ const ui::HandlerTable& COrdalonDlg::handlerTable() const
         ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
         ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
         ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
+        ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
+        ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
+        ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
+        ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
+        ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
+        ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
+        ui::onPaint(&COrdalonDlg::OnPaint),
         ui::onSysCommand(&COrdalonDlg::OnSysCommand),
     };
     return table;

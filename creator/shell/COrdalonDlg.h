@@ -17,9 +17,12 @@
 #include "shared/LanguageCode.h"
 
 #include <QIcon>
+#include <QPoint>
 #include <QRect>
 #include <memory>
 #include <string>
+
+class QPainter;
 
 class COrdalonDlg : public ui::Dialog {
 public:
@@ -56,6 +59,8 @@ private:
     int previewBottom() const;
     void applyTabLayout(int tab);
     void showPreview();
+    bool onVisualizationTab() const;
+    void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
     void enableCopyControls(bool digitsMode);
     static ui::HandlerRow outputFormatRow(int id, int format);
@@ -68,4 +73,13 @@ private:
     void OnAnonymous();
     void OnTabChange();
     void OnSysCommand(int command);
+    void OnLoadProject();
+    void OnPrintModel();
+    void OnPaint(QPainter& painter);
+    void OnSliderCustomDraw();
+    void OnMouseWheel(int delta);
+    void OnLButtonDown(QPoint point);
+    void OnRButtonDown(QPoint point);
+
+    int m_nLastSliderPosition = 0;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QProcess>
+#include <QStyle>
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_F(StartUp, InTheProcessTheDialogEndsBeforeItIsShown)
 
 TEST_F(StartUp, TheApplicationSetsTheDialogColoursRunsTheDialogAndEndsWithZeroAfterQuit)
 {
+    QApplication::setPalette(QApplication::style()->standardPalette());
     WriteBytes("language.cfg", "FR");
     QColor background;
     ui::test::whenModalShown([&](QWidget* modal) {

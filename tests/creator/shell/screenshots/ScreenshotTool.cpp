@@ -1,7 +1,9 @@
 // Takes pictures of Ordalon's real windows for the documentation and for looking at them: the
-// language dialog, and each tab of the main dialog in French, English and Spanish. Run it under
+// language dialog, the About box, each tab of the main dialog in French, English and Spanish, and
+// the French preview after a few answers were marked, at the top and at the bottom. Run it under
 // an X server (take-screenshots.sh uses Xvfb) with the output folder as its argument.
 
+#include "creator/engine/SheetLayout.h"
 #include "creator/res/OrdalonResources.h"
 #include "creator/res/resource.h"
 #include "creator/shell/CAboutDlg.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTabBar>
 #include <QWidget>
@@ -40,6 +43,28 @@ std::filesystem::path prepareFolder(const std::filesystem::path& root, const std
     return folder;
 }
 
+void leftClick(QWidget* surface, const QPoint& point)
+{
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent event(type, point, surface->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    }
+}
+
+// The Visualization tab after a few right answers were clicked, at the top and at the bottom.
+void takeMarkedPreview(COrdalonDlg& dialog, const std::filesystem::path& output)
+{
+    const SheetLayout layout(dialog.m_settings);
+    const int answers[] = { 1, 3, 0, 4, 2, 2, 1, 0 };
+    for (int question = 0; question < 8; ++question) {
+        const PixelRect box = layout.answerBox(0, question, answers[question]);
+        leftClick(dialog.surface(), QPoint((box.x1 + box.x2) / 2 + 14, (box.y1 + box.y2) / 2 + 26));
+    }
+    save(dialog.window(), output / "ordalon-FR-marked-top.png");
+    dialog.setSliderPosition(IDC_PREVIEW_SLIDER, 1049 - dialog.m_rcTabClient.height());
+    save(dialog.window(), output / "ordalon-FR-marked-bottom.png");
+}
+
 void takeMainDialog(const std::filesystem::path& output, const std::string& language)
 {
     std::filesystem::current_path(prepareFolder(output.parent_path() / "screenshot-work", language));
@@ -50,6 +75,8 @@ void takeMainDialog(const std::filesystem::path& output, const std::string& lang
         tabs->setCurrentIndex(tab);
         save(dialog.window(), output / ("ordalon-" + language + "-tab" + std::to_string(tab) + ".png"));
     }
+    if (language == "FR")
+        takeMarkedPreview(dialog, output);
     dialog.EndDialog(ui::IDCANCEL);
 }
 
