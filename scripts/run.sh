@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs ordalon-batch on a fresh copy of the example project in
-# run/, with Liberation Serif standing in for times.ttf; then lists the files it wrote.
+# Installs what is missing, builds, and starts Ordalon in the working folder run/: the folder keeps
+# what earlier runs wrote there (language.cfg, projects, images); the example project and its
+# students file are copied in when missing, and Liberation Serif stands in for times.ttf when the
+# folder has none. The first start asks for the language.
+#
+# The other way to run a generation, without a window, is ordalon-batch on a project file:
+#     build/creator/batch/ordalon-batch --key "A,B,CD,,D,A,B,C,D,AB" run/Chimie.ini
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 build_dir=$(scripts/build.sh | tail -n 1)
+build_dir=$(cd "$build_dir" && pwd)
 
-rm -rf run
-cp -r examples run
-cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf run/times.ttf
-before=$(ls run)
-status=0
-"$build_dir/creator/batch/ordalon-batch" --key "A,B,CD,,D,A,B,C,D,AB" run/Chimie.ini || status=$?
-echo "Files written in run/:"
-comm -13 <(echo "$before") <(ls run)
-exit "$status"
+mkdir -p run
+for example in examples/*; do
+  name=$(basename "$example")
+  [ "$name" = language.cfg ] && continue
+  [ -e "run/$name" ] || cp "$example" "run/$name"
+done
+[ -e run/times.ttf ] || cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf run/times.ttf
+
+cd run
+exec "$build_dir/creator/shell/ordalon"

@@ -1,0 +1,407 @@
+#include "creator/shell/COrdalonDlg.h"
+
+#include "creator/engine/EngineTexts.h"
+#include "creator/engine/ModelGenerator.h"
+#include "creator/engine/OutputFormat.h"
+#include "creator/res/DialogTemplates.h"
+#include "creator/res/resource.h"
+#include "creator/shell/CAboutDlg.h"
+#include "creator/shell/MainDialogTexts.h"
+#include "creator/shell/ProgressBarSink.h"
+#include "creator/shell/ProjectFile.h"
+#include "creator/shell/SheetPrinter.h"
+#include "platform/text/FileNames.h"
+#include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/PauseService.h"
+#include "platform/ui/Resources.h"
+#include "shared/LanguageFile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// The tab strip keeps only its row of titles, 26 pixels high at the top of the dialog.
+constexpr int kTabStripLeft = 14;
+constexpr int kTabStripHeight = 26;
+// The preview shows the sheet at scale 1 with its top-left corner here, just below the tab strip.
+constexpr QPoint kPreviewOrigin(14, 26);
+// The first sheet row shown lies in 0 to 1049 - P.
+constexpr int kScrollLimit = 1049;
+// A wheel notch of 120 scrolls 30 sheet rows.
+constexpr int kWheelDeltaPerRow = 4;
+
+constexpr std::initializer_list<int> kGeneralControls {
+    IDC_QUESTION_COUNT_LABEL, IDC_QUESTION_COUNT, IDC_ANSWER_COUNT_LABEL, IDC_ANSWER_COUNT, IDC_TITLE_LABEL, IDC_TITLE,
+    IDC_EMPTY_MODEL_LABEL, IDC_EMPTY_MODEL_NAME, IDC_FORMAT_GROUP, IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
+    IDC_FORMAT_TGA, IDC_FORMAT_PNG, IDC_PROJECT_NAME_LABEL, IDC_PROJECT_NAME, IDC_LOAD_PROJECT,
+};
+constexpr std::initializer_list<int> kStudentNumberControls {
+    IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_COPY_COUNT, IDC_COPY_COUNT_LABEL, IDC_N_VALUE_LABEL, IDC_MODE_DIGITS,
+    IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
+};
+
+constexpr std::initializer_list<int> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA,
+    IDC_FORMAT_PNG };
+
+constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
+
+constexpr int kTitleLimit = 128;
+constexpr int kPauseBeforeEnd = 100;
+
+} // namespace
+
+COrdalonDlg::COrdalonDlg()
+    : ui::Dialog(MainDialogTemplate())
+    , m_hIcon(ui::Resources::icon(IDR_MAINFRAME))
+    , m_engine(m_settings, m_szLanguage, m_messages)
+{
+    // No mode button is checked and no count is shown until the initialisation sets them.
+    m_settings.m_nQuestionCount = 0;
+    m_settings.m_nStudentNumberMode = -1;
+    m_settings.m_strAnswerCount.clear();
+}
+
+COrdalonDlg::~COrdalonDlg() = default;
+
+bool COrdalonDlg::OnInitDialog()
+{
+    ui::Dialog::OnInitDialog();
+    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty()) {
+        appendSystemMenuSeparator();
+        appendSystemMenuEntry(IDM_ABOUTBOX, about);
+    }
+    setIcon(IDR_MAINFRAME);
+    m_settings.m_nQuestionCount = 100;
+    m_settings.m_nStudentNumberMode = 1;
+    m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
+    m_settings.m_strAnswerCount = "5";
+    InitLanguage();
+    setLanguageTexts();
+    m_pToolTip->activate(true);
+    shrinkTabControl();
+    if (!m_engine.InitSheetEngine()) {
+        EndDialog(kEngineFailed);
+        return false;
+    }
+    setEnabled(IDC_INDIVIDUALIZED, false);
+    setEnabled(IDC_ANONYMOUS, false);
+    applyTabLayout(0);
+    setChecked(IDC_FORMAT_BMP, true);
+    OnModeOther();
+    setSliderRange(IDC_PREVIEW_SLIDER, 0, kScrollLimit - previewBottom());
+    setProgressPosition(IDC_PROGRESS, 0);
+    setBitmap(ui::IDCANCEL, IDB_QUIT);
+    setBitmap(ui::IDOK, IDB_SAVE);
+    UpdateData(false);
+    return true;
+}
+
+void COrdalonDlg::InitLanguage()
+{
+    if (!LanguageFileOpens())
+        m_dlgLanguage.DoModal();
+    ReadLanguageCode(m_szLanguage);
+}
+
+void COrdalonDlg::setLanguageTexts()
+{
+    m_settings.m_strTitle = DefaultTitle(m_szLanguage);
+    m_settings.m_strEmptyModelName = DefaultEmptyModelName(m_szLanguage);
+    m_settings.m_strProjectName = DefaultProjectName(m_szLanguage);
+    for (const LocalizedText& tip : MainDialogToolTips())
+        m_pToolTip->addTool(tip.id, tip.in(m_szLanguage));
+    for (const LocalizedText& title : MainDialogTabTitles())
+        insertTab(IDC_TABS, title.id, title.in(m_szLanguage));
+    if (m_szLanguage == "FR")
+        return;
+    for (const ControlText& text : MainDialogControlTexts())
+        setText(text.id, m_szLanguage == "EN" ? text.english : text.spanish);
+}
+
+// The preview's bottom is the bottom of the tab control as the template drew it, so it is
+// measured before the control shrinks to its strip of titles.
+void COrdalonDlg::shrinkTabControl()
+{
+    const QRect tabs = controlGeometry(IDC_TABS);
+    m_rcTabClient = QRect(QPoint(0, 0), tabs.size());
+    setControlGeometry(IDC_TABS, QRect(kTabStripLeft, 0, tabs.width(), kTabStripHeight));
+}
+
+// The bottom of the tab control's client rectangle as the system gives it: one past its last row.
+int COrdalonDlg::previewBottom() const
+{
+    return m_rcTabClient.y() + m_rcTabClient.height();
+}
+
+void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
+{
+    dx.text(IDC_TITLE, m_settings.m_strTitle, kTitleLimit);
+    dx.comboText(IDC_ANSWER_COUNT, m_settings.m_strAnswerCount);
+    dx.check(IDC_INDIVIDUALIZED, m_settings.m_bIndividualized);
+    dx.check(IDC_ANONYMOUS, m_settings.m_bAnonymous);
+    dx.integer(IDC_COPY_COUNT, m_settings.m_nCopyCount);
+    dx.integer(IDC_QUESTION_COUNT, m_settings.m_nQuestionCount);
+    dx.text(IDC_EMPTY_MODEL_NAME, m_settings.m_strEmptyModelName);
+    dx.radio(IDC_MODE_DIGITS, m_settings.m_nStudentNumberMode);
+    dx.text(IDC_PROJECT_NAME, m_settings.m_strProjectName);
+    dx.text(IDC_CORRECTION_MODEL_NAME, m_settings.m_strCorrectionModelName);
+}
+
+// A failed exchange leaves the project name as last taken, so the exchange back puts it and the
+// last valid numbers into the boxes again: the typed change and the bad number are both undone.
+void COrdalonDlg::UpdateModelNames()
+{
+    UpdateData(true);
+    DeriveModelNames(m_settings, m_szLanguage);
+    UpdateData(false);
+}
+
+void COrdalonDlg::applyTabLayout(int tab)
+{
+    for (const int id : kGeneralControls)
+        setVisible(id, tab == 0);
+    for (const int id : kStudentNumberControls)
+        setVisible(id, tab == 1);
+    setVisible(IDC_PREVIEW_SLIDER, tab == kVisualizationTab);
+    const bool correctionNameShown = tab == kVisualizationTab && m_engine.m_bMarksMade;
+    setVisible(IDC_CORRECTION_MODEL_LABEL, correctionNameShown);
+    setVisible(IDC_CORRECTION_MODEL_NAME, correctionNameShown);
+    setEnabled(ui::IDOK, tab == kVisualizationTab);
+    setEnabled(IDC_PRINT, tab == kVisualizationTab);
+}
+
+void COrdalonDlg::OnTabChange()
+{
+    const int tab = currentTab(IDC_TABS);
+    applyTabLayout(tab);
+    if (tab == kVisualizationTab)
+        showPreview();
+    else
+        invalidate();
+}
+
+// Settings the sheet cannot hold are refused with their message before anything is drawn; the
+// dialog then goes back to the first tab, where they are corrected, and Save stays disabled.
+void COrdalonDlg::showPreview()
+{
+    UpdateModelNames();
+    UpdateData(true);
+    if (!m_engine.RenderSheet(-1)) {
+        setCurrentTab(IDC_TABS, 0);
+        applyTabLayout(0);
+        invalidate();
+        return;
+    }
+    m_engine.TakeCleanCopy();
+    invalidate();
+}
+
+void COrdalonDlg::enableCopyControls(bool digitsMode)
+{
+    setEnabled(IDC_INDIVIDUALIZED, digitsMode);
+    setEnabled(IDC_ANONYMOUS, digitsMode);
+    setEnabled(IDC_COPY_COUNT, digitsMode && !m_settings.m_bIndividualized);
+}
+
+void COrdalonDlg::OnOutputFormat(int format)
+{
+    m_settings.m_nOutputFormat = format;
+}
+
+void COrdalonDlg::OnModeDigits()
+{
+    enableCopyControls(true);
+}
+
+void COrdalonDlg::OnModeOther()
+{
+    enableCopyControls(false);
+}
+
+void COrdalonDlg::OnIndividualized()
+{
+    m_settings.m_bIndividualized = isChecked(IDC_INDIVIDUALIZED) ? 1 : 0;
+    setEnabled(IDC_COPY_COUNT, !m_settings.m_bIndividualized);
+}
+
+void COrdalonDlg::OnAnonymous()
+{
+    m_settings.m_bAnonymous = isChecked(IDC_ANONYMOUS) ? 1 : 0;
+}
+
+bool COrdalonDlg::onVisualizationTab() const
+{
+    return currentTab(IDC_TABS) == kVisualizationTab;
+}
+
+// Only the band of the sheet that the preview shows is copied.
+void COrdalonDlg::OnPaint(QPainter& painter)
+{
+    if (!onVisualizationTab() || !m_engine.isStarted())
+        return;
+    const int rows = previewBottom() - kPreviewOrigin.y();
+    std::vector<std::uint32_t> band = m_engine.m_pSheet->rgbRows(m_engine.m_nScrollY, rows);
+    const QImage image(reinterpret_cast<const uchar*>(band.data()), SheetBitmap::kWidth, rows,
+        SheetBitmap::kWidth * int(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    painter.drawImage(kPreviewOrigin, image);
+}
+
+// The slider reports every move, dragging included, so the preview follows its thumb.
+void COrdalonDlg::OnSliderCustomDraw()
+{
+    const int position = sliderPosition(IDC_PREVIEW_SLIDER);
+    if (position == m_nLastSliderPosition)
+        return;
+    m_engine.m_nScrollY = position;
+    m_nLastSliderPosition = position;
+    invalidate();
+    setFocus(ui::IDOK);
+}
+
+void COrdalonDlg::OnMouseWheel(int delta)
+{
+    const int step = delta / kWheelDeltaPerRow;
+    int& scrollY = m_engine.m_nScrollY;
+    if (step > 0)
+        scrollY = std::max(0, scrollY - step);
+    else if (step < 0)
+        scrollY = std::min(kScrollLimit - previewBottom(), scrollY - step);
+    setSliderPosition(IDC_PREVIEW_SLIDER, scrollY);
+    invalidate();
+}
+
+// The undo copy is taken before the mark, so one right click restores the sheet as it was.
+void COrdalonDlg::OnLButtonDown(QPoint point)
+{
+    if (!onVisualizationTab())
+        return;
+    m_engine.m_bMarksMade = 1;
+    setVisible(IDC_CORRECTION_MODEL_LABEL, true);
+    setVisible(IDC_CORRECTION_MODEL_NAME, true);
+    m_engine.TakeUndoCopy();
+    m_engine.MarkAnswerAt(point.x() - kPreviewOrigin.x(), point.y() - kPreviewOrigin.y() + m_engine.m_nScrollY);
+    invalidate();
+}
+
+void COrdalonDlg::OnRButtonDown(QPoint)
+{
+    if (!onVisualizationTab())
+        return;
+    m_engine.RestoreUndoCopy();
+    invalidate();
+}
+
+// Loading restores the nine settings of the file and the project name from the file's name; the
+// language, the tab, the preview and its marks and the correction-model name stay as they are.
+void COrdalonDlg::OnLoadProject()
+{
+    const ui::FileOpenRequest request { window(), std::string(kProjectFilter), ".ini",
+        filenames::windows1252Name(filenames::programFolder()), ui::fileOpen::FileMustExist | ui::fileOpen::HideReadOnly };
+    const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
+    if (!chosen)
+        return;
+    m_strProjectPath = *chosen;
+    if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
+        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), ErrorCaption(m_szLanguage));
+        return;
+    }
+    checkOutputFormatButton();
+    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    m_settings.m_strProjectName = ProjectNameFromPath(m_strProjectPath);
+    UpdateData(false);
+}
+
+// A format outside 0 to 4 checks no button.
+void COrdalonDlg::checkOutputFormatButton()
+{
+    int format = 0;
+    for (const int id : kFormatButtons)
+        setChecked(id, format++ == m_settings.m_nOutputFormat);
+}
+
+void COrdalonDlg::OnPrintModel()
+{
+    SheetPrinter(window()).print(*m_engine.m_pSheet);
+}
+
+void COrdalonDlg::OnSysCommand(int command)
+{
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    }
+}
+
+// Nothing is written unless the settings are taken, the sheet can hold them, the output format
+// means something and the project file is on disk.
+void COrdalonDlg::GenerateModels()
+{
+    if (!UpdateData(true) || !m_engine.AcceptSettings())
+        return;
+    if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
+        m_messages.showError(NoOutputFormatText(m_szLanguage), ErrorCaption(m_szLanguage));
+        return;
+    }
+    if (!SaveProjectFile(m_settings)) {
+        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"),
+            ErrorCaption(m_szLanguage));
+        return;
+    }
+    ProgressBarSink progress(*this, IDC_PROGRESS);
+    ModelGenerator(m_engine, progress).GenerateModels();
+    ShutdownSheetEngine();
+    ui::pause(kPauseBeforeEnd);
+    EndDialog(ui::IDOK);
+}
+
+void COrdalonDlg::OnCancel()
+{
+    ShutdownSheetEngine();
+    EndDialog(ui::IDCANCEL);
+}
+
+void COrdalonDlg::ShutdownSheetEngine()
+{
+    m_pToolTip.reset();
+    m_engine.ShutdownSheetEngine();
+}
+
+ui::HandlerRow COrdalonDlg::outputFormatRow(int id, int format)
+{
+    return { ui::Event::Clicked, id, 0,
+        [format](ui::Dialog& dialog, ui::EventArgs&) { static_cast<COrdalonDlg&>(dialog).OnOutputFormat(format); } };
+}
+
+const ui::HandlerTable& COrdalonDlg::handlerTable() const
+{
+    static const ui::HandlerTable table {
+        outputFormatRow(IDC_FORMAT_BMP, 0),
+        outputFormatRow(IDC_FORMAT_JPEG, 1),
+        outputFormatRow(IDC_FORMAT_TIFF, 2),
+        outputFormatRow(IDC_FORMAT_TGA, 3),
+        outputFormatRow(IDC_FORMAT_PNG, 4),
+        ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
+        ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),
+        ui::onClicked(IDC_MODE_NONE, &COrdalonDlg::OnModeOther),
+        ui::onClicked(IDC_INDIVIDUALIZED, &COrdalonDlg::OnIndividualized),
+        ui::onClicked(IDC_ANONYMOUS, &COrdalonDlg::OnAnonymous),
+        ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
+        ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
+        ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
+        ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
+        ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
+        ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
+        ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
+        ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
+        ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
+        ui::onPaint(&COrdalonDlg::OnPaint),
+        ui::onSysCommand(&COrdalonDlg::OnSysCommand),
+    };
+    return table;
+}

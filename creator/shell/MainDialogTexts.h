@@ -1,0 +1,36 @@
+#pragma once
+// The texts that Ordalon's main dialog sets in the current language when it starts: control
+// texts (French ones are the template's and stay for "FR"), tooltips and tab titles, and the
+// dialog's own messages. Every choice runs "FR", then "EN", any other code giving Spanish.
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ControlText {
+    int id;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+struct LocalizedText {
+    int id; // the control, or the tab's index for tab titles
+    std::string_view french;
+    std::string_view english;
+    std::string_view spanish;
+
+    std::string_view in(const LanguageCode& language) const
+    {
+        return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
+    }
+};
+
+// The controls whose template text English and Spanish replace.
+const std::vector<ControlText>& MainDialogControlTexts();
+const std::vector<LocalizedText>& MainDialogToolTips();
+const std::vector<LocalizedText>& MainDialogTabTitles();
+
+// Shown when the project file cannot be created at Save; nothing else is written then.
+std::string ProjectFileCreateErrorText(const LanguageCode& language, std::string_view fileName);

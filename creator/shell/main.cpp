@@ -1,0 +1,16 @@
+#include "creator/res/OrdalonResources.h"
+#include "creator/shell/COrdalonApp.h"
+#include "creator/shell/ConsoleMessageBoxes.h"
+#include "platform/ui/Service.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    RegisterOrdalonResources();
+    ConsoleMessageBoxes consoleMessages;
+    if (qEnvironmentVariableIsSet(ConsoleMessageBoxes::kEnvironmentVariable))
+        ui::Service<ui::MessageBoxService>::install(&consoleMessages);
+    return COrdalonApp().InitInstance();
+}

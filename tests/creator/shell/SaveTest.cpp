@@ -1,0 +1,169 @@
+#include "OrdalonFixture.h"
+
+#include "creator/engine/EngineTexts.h"
+#include "creator/engine/SheetLayout.h"
+#include "platform/text/FileNames.h"
+
+#include <QImage>
+#include <QProgressBar>
+
+namespace {
+
+const std::set<std::string> kStartFiles { "language.cfg", "times.ttf" };
+
+std::set<std::string> with(std::set<std::string> files, std::initializer_list<std::string> more)
+{
+    files.insert(more);
+    return files;
+}
+
+class Save : public OrdalonFixture {
+protected:
+    PixelRect box(int row, int answer) const { return SheetLayout(dialog.m_settings).answerBox(0, row, answer); }
+
+    void mark(const PixelRect& rect)
+    {
+        const QPoint point((rect.x1 + rect.x2) / 2 + 14, (rect.y1 + rect.y2) / 2 + 26 - dialog.m_engine.m_nScrollY);
+        QTest::mouseClick(dialog.surface(), Qt::LeftButton, {}, point);
+    }
+    void chooseDigitsMode()
+    {
+        selectTab(1);
+        click(IDC_MODE_DIGITS);
+    }
+    void setCopyCount(int count) { type(IDC_COPY_COUNT, QString::number(count)); }
+
+    // Save from the Visualization tab; the dialog must end as the program does.
+    void save()
+    {
+        selectTab(2);
+        click(ui::IDOK);
+        ASSERT_EQ(dialog.endResult(), ui::IDOK);
+        EXPECT_FALSE(dialog.m_engine.isStarted());
+        EXPECT_EQ(pauses.waits(), std::vector<int> { 100 });
+    }
+    static bool isFilledIn(const QImage& image, const PixelRect& rect)
+    {
+        return image.pixelColor((rect.x1 + rect.x2) / 2, (rect.y1 + rect.y2) / 2) == Qt::black;
+    }
+    static QImage image(std::string_view windows1252Name)
+    {
+        return QImage(QString::fromStdString(filenames::nativePath(windows1252Name).string()));
+    }
+};
+
+TEST_F(Save, DefaultSettingsWriteTheProjectAndTheEmptyModelOnly)
+{
+    start("EN");
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.bmp" }));
+    EXPECT_EQ(ReadBytes("MCQ.ini"), "100\r\n5\r\nNone\r\n0\r\n0\r\n0\r\n0\r\nMCQEmptyModel\r\n1\r\n");
+    EXPECT_EQ(image("MCQEmptyModel.bmp").size(), QSize(724, 1024));
+    EXPECT_EQ(dialog.progressPosition(IDC_PROGRESS), 1);
+    EXPECT_TRUE(messages.asked().empty());
+}
+
+TEST_F(Save, MarksWithoutIndividualizedCopiesWriteAnUnmarkedEmptyModelAndAMarkedCorrectionModel)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(0, 2));
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.bmp", "MCQCorrectionModel.bmp" }));
+    EXPECT_FALSE(isFilledIn(image("MCQEmptyModel.bmp"), box(0, 2)));
+    EXPECT_TRUE(isFilledIn(image("MCQCorrectionModel.bmp"), box(0, 2)));
+    EXPECT_EQ(dialog.progressPosition(IDC_PROGRESS), 2);
+    EXPECT_EQ(static_cast<QProgressBar*>(dialog.control(IDC_PROGRESS))->maximum(), 2);
+}
+
+TEST_F(Save, MarksWithIndividualizedCopiesWriteNoCorrectionModel)
+{
+    start("EN");
+    WriteBytes("students.txt", "42\tJean\tDupont\r\n");
+    chooseDigitsMode();
+    click(IDC_INDIVIDUALIZED);
+    selectTab(2);
+    mark(box(0, 0));
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "students.txt", "MCQ.ini", "MCQEmptyModel.bmp", "42.bmp" }));
+    EXPECT_FALSE(isFilledIn(image("MCQEmptyModel.bmp"), box(0, 0)));
+}
+
+TEST_F(Save, ThreeNumberedCopiesInDigitsMode)
+{
+    start("EN");
+    chooseDigitsMode();
+    setCopyCount(3);
+    save();
+    EXPECT_EQ(filesInFolder(),
+        with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.bmp", "00000001.bmp", "00000002.bmp", "00000003.bmp" }));
+    EXPECT_NE(image("00000001.bmp"), image("00000002.bmp")) << "each shows its own number";
+    EXPECT_EQ(dialog.progressPosition(IDC_PROGRESS), 4);
+}
+
+TEST_F(Save, AStudentsFileGivesOneCopyPerStudentBeforeTheNumberedOnes)
+{
+    std::optional<QImage> individualized;
+    for (const int copies : { 0, 2 }) {
+        SCOPED_TRACE(copies);
+        COrdalonDlg shown;
+        WriteBytes("language.cfg", "FR");
+        WriteBytes(filenames::nativePath("étudiants.txt"_w1252), "42\tJean\tDupont\n");
+        shown.open();
+        static_cast<QTabBar*>(shown.control(IDC_TABS))->setCurrentIndex(1);
+        clickOn(shown, IDC_MODE_DIGITS);
+        static_cast<QLineEdit*>(shown.control(IDC_COPY_COUNT))->setText(QString::number(copies));
+        clickOn(shown, IDC_INDIVIDUALIZED);
+        static_cast<QTabBar*>(shown.control(IDC_TABS))->setCurrentIndex(2);
+        clickOn(shown, ui::IDOK);
+        ASSERT_EQ(shown.endResult(), ui::IDOK);
+        const QImage copy = image("42.bmp");
+        EXPECT_EQ(std::filesystem::exists("00000002.bmp"), copies == 2);
+        EXPECT_FALSE(std::filesystem::exists("00000003.bmp"));
+        if (individualized) {
+            EXPECT_NE(copy, *individualized) << "with N > 0 the label replaces the identity";
+        }
+        individualized = copy;
+        std::filesystem::remove("42.bmp");
+    }
+    EXPECT_TRUE(messages.asked().empty());
+}
+
+TEST_F(Save, AMissingStudentsFileInFrenchLeavesTheProjectAndTheEmptyModel)
+{
+    start("FR");
+    chooseDigitsMode();
+    click(IDC_INDIVIDUALIZED);
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "QCM.ini", cp1252::toUtf8("QCMModèleVide.bmp"_w1252) }));
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text,
+        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252);
+    EXPECT_EQ(messages.asked()[0].caption, "Erreur");
+    EXPECT_EQ(messages.asked()[0].icon, ui::MessageIcon::Error);
+}
+
+TEST_F(Save, PngOutputLeavesNoBmp)
+{
+    start("EN");
+    click(IDC_FORMAT_PNG);
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.png" }));
+    EXPECT_EQ(image("MCQEmptyModel.png").size(), QSize(724, 1024));
+}
+
+TEST_F(Save, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
+{
+    start("EN");
+    type(IDC_PROJECT_NAME, "missing/Exam");
+    selectTab(2);
+    click(ui::IDOK);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text, "Unable to create the project file missing/Exam.ini: no file has been written.");
+    EXPECT_EQ(messages.asked()[0].caption, "Error");
+    EXPECT_EQ(dialog.endResult(), std::nullopt) << "the teacher can choose another name";
+    EXPECT_TRUE(dialog.m_engine.isStarted());
+    EXPECT_EQ(filesInFolder(), kStartFiles);
+}
+
+} // namespace
