@@ -308,7 +308,7 @@ void COrdalonDlg::OnLoadProject()
         return;
     m_strProjectPath = *chosen;
     if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
-        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), ErrorCaption(m_szLanguage));
+        m_messages.showMessage(ProjectFileOpenErrorText(m_szLanguage), ErrorCaption(m_szLanguage), MessageIcon::Error);
         return;
     }
     checkOutputFormatButton();
@@ -345,12 +345,12 @@ void COrdalonDlg::GenerateModels()
     if (!UpdateData(true) || !m_engine.AcceptSettings())
         return;
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_messages.showError(NoOutputFormatText(m_szLanguage), ErrorCaption(m_szLanguage));
+        m_messages.showMessage(NoOutputFormatText(m_szLanguage), ErrorCaption(m_szLanguage), MessageIcon::Error);
         return;
     }
     if (!SaveProjectFile(m_settings)) {
-        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"),
-            ErrorCaption(m_szLanguage));
+        m_messages.showMessage(ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"),
+            ErrorCaption(m_szLanguage), MessageIcon::Error);
         return;
     }
     ProgressBarSink progress(*this, IDC_PROGRESS);

@@ -11,7 +11,7 @@
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
 #include "creator/shell/CLanguageDlg.h"
-#include "creator/shell/MessageBoxSink.h"
+#include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ToolTipControl.h"
 #include "shared/LanguageCode.h"
@@ -44,7 +44,7 @@ public:
     std::unique_ptr<ui::ToolTipControl> m_pToolTip;
     QIcon m_hIcon;
     QRect m_rcTabClient;
-    MessageBoxSink m_messages;
+    ui::MessageBoxSink m_messages;
     SheetEngine m_engine;
 
 protected:

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Windows refuses "r+" on a file with the read-only attribute even for an administrator; here the
+// Windows refuses to write a file with the read-only attribute even for an administrator; here the
 // attribute is the absence of every write permission bit, which root would otherwise ignore.
 bool hasReadOnlyAttribute(const std::filesystem::path& path)
 {
@@ -27,7 +27,7 @@ TextFile::~TextFile()
 bool TextFile::open(const std::filesystem::path& path, Mode mode)
 {
     close();
-    if (mode == Mode::ReadUpdate && hasReadOnlyAttribute(path))
+    if (mode != Mode::Read && hasReadOnlyAttribute(path))
         return false;
     const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
     m_file = std::fopen(path.c_str(), fopenMode);

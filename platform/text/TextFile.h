@@ -14,7 +14,7 @@ public:
     enum class Mode {
         Read,       // "r": the file must exist
         ReadUpdate, // "r+t": the file must exist and be writable; a read-only file does not open
-        Write,      // "w" or "w+t": created, or emptied when it exists
+        Write,      // "w" or "w+t": created, or emptied when it exists; a read-only file does not open
     };
 
     TextFile() = default;

@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/FileOpenService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 #include "students/res/TarvelDialogTemplate.h"
@@ -198,5 +198,5 @@ void CTarvelDlg::showStudent(const Student& student)
 
 void CTarvelDlg::showMessage(std::string_view text, std::string_view caption, MessageIcon icon)
 {
-    ui::messageBox(text, caption, icon == MessageIcon::Error ? ui::MessageIcon::Error : ui::MessageIcon::None);
+    ui::MessageBoxSink().showMessage(text, caption, icon);
 }

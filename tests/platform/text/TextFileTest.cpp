@@ -39,7 +39,7 @@ TEST(TextFile, WordsSkipWhiteSpace)
     EXPECT_EQ(word, "ES");
 }
 
-TEST(TextFile, AReadOnlyFileDoesNotOpenForUpdate)
+TEST(TextFile, AReadOnlyFileOpensForReadingOnly)
 {
     ScopedCurrentFolder folder;
     WriteBytes("locked.txt", "FR");
@@ -47,6 +47,8 @@ TEST(TextFile, AReadOnlyFileDoesNotOpenForUpdate)
     TextFile file;
     EXPECT_TRUE(file.open("locked.txt", TextFile::Mode::Read));
     EXPECT_FALSE(file.open("locked.txt", TextFile::Mode::ReadUpdate));
+    EXPECT_FALSE(file.open("locked.txt", TextFile::Mode::Write));
+    EXPECT_EQ(ReadBytes("locked.txt"), "FR");
     EXPECT_FALSE(file.open("missing.txt", TextFile::Mode::ReadUpdate));
 }
 
