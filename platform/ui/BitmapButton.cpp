@@ -28,7 +28,8 @@ void BitmapButton::paintEvent(QPaintEvent*)
     // A pressed button moves its picture one pixel down and right, as its text would move.
     const int shift = isDown() ? 1 : 0;
     const QPoint topLeft((width() - m_bitmap.width()) / 2 + shift, (height() - m_bitmap.height()) / 2 + shift);
-    painter.drawPixmap(topLeft, m_bitmap);
+    // A disabled button greys its picture, so Save reads as unavailable on the settings tabs.
+    painter.drawPixmap(topLeft, isEnabled() ? m_bitmap : style()->generatedIconPixmap(QIcon::Disabled, m_bitmap, &option));
 }
 
 } // namespace ui

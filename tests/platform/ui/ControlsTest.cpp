@@ -141,3 +141,16 @@ TEST_F(Controls, TheToolTipControlGivesEachControlItsText)
 }
 
 } // namespace
+
+TEST_F(Controls, ADisabledBitmapButtonGreysItsPicture)
+{
+    dialog.setBitmap(id::Picture, kButtonBitmap);
+    auto* button = dialog.control(id::Picture);
+    const QPoint centre(button->width() / 2, button->height() / 2);
+    const QColor enabled = button->grab().toImage().pixelColor(centre);
+    dialog.setEnabled(id::Picture, false);
+    const QColor disabled = button->grab().toImage().pixelColor(centre);
+    EXPECT_NE(enabled, disabled);
+    EXPECT_LE(std::abs(disabled.red() - disabled.green()) + std::abs(disabled.green() - disabled.blue()), 6)
+        << "the disabled picture is grey, not " << disabled.name().toStdString();
+}
