@@ -134,11 +134,19 @@ bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
 std::vector<std::uint32_t> SheetBitmap::rgbRows(int firstRow, int rowCount) const
 {
     std::vector<std::uint32_t> words(static_cast<std::size_t>(kWidth) * std::max(rowCount, 0), 0xFFFFFFFFu);
+    // Painting reads a band of several hundred rows at every repaint, so rows are read through their
+    // line pointers; rows outside the sheet stay white.
     auto word = words.begin();
     for (int y = firstRow; y < firstRow + rowCount; ++y) {
+        if (y < 0 || y >= kHeight) {
+            word += kWidth;
+            continue;
+        }
+        const auto* pixels = reinterpret_cast<const std::uint16_t*>(m_bitmap->line[y]);
         for (int x = 0; x < kWidth; ++x, ++word) {
-            const Rgb colour = pixel(x, y);
-            *word = 0xFF000000u | colour.red << 16 | colour.green << 8 | colour.blue;
+            const int native = pixels[x];
+            *word = 0xFF000000u | std::uint32_t(getr16(native)) << 16 | std::uint32_t(getg16(native)) << 8
+                | std::uint32_t(getb16(native));
         }
     }
     return words;
