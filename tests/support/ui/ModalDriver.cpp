@@ -35,6 +35,13 @@ void whenReady(std::function<bool()> ready, std::function<void()> action)
 
 } // namespace
 
+// Fontconfig keeps its caches for the life of the process, which the leak checker of the
+// sanitizer build reports as leaks of every test that shows a window.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 QApplication& application()
 {
     static int argc = 1;
