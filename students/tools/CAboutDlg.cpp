@@ -1,0 +1,8 @@
+#include "students/tools/CAboutDlg.h"
+
+#include "students/res/AboutBoxTemplate.h"
+
+CAboutDlg::CAboutDlg()
+    : ui::Dialog(aboutBoxTemplate())
+{
+}

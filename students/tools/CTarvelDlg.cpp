@@ -1,0 +1,202 @@
+#include "students/tools/CTarvelDlg.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/Resources.h"
+#include "shared/LanguageFile.h"
+#include "students/res/TarvelDialogTemplate.h"
+#include "students/res/resource.h"
+#include "students/tools/CAboutDlg.h"
+
+#include <QColor>
+
+namespace {
+
+struct ControlText {
+    int id;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+// The controls that the initialisation translates; their French texts are the template's.
+const ControlText kControlTexts[] = {
+    { IDC_NEW_STUDENT_LABEL, "Enter a new student", "Entrar un estudiante nuevo" },
+    { IDC_NAME_LABEL, "Name", "Apellido" },
+    { IDC_FIRST_NAME_LABEL, "First name", "Nombre" },
+    { IDC_NUMBER_LABEL, "Number", "Número"_w1252 },
+    { IDC_STUDENTS_FILE_GROUP, "Create a new students file", "Crear un nuevo fichero de estudiantes" },
+    { IDC_EXCEL_GROUP, "Convert an Excel file", "Convertir un fichero Excel" },
+    { IDC_SAVE, "Save", "Grabar" },
+    { IDC_BROWSE_EXCEL, "Search...", "Buscar..." },
+    { IDC_CONVERT_ALL, "Convert all", "Convertir todo" },
+    { IDC_EDIT_MARKS, "Edit a marks file", "Editar un fichero de notas" },
+    { IDC_NEXT_STUDENT, "Next student", "Estudiante siguiente" },
+};
+
+const QColor kGlyphTransparent(192, 192, 192);
+const QColor kGlyphButtonBackground(212, 208, 200);
+
+} // namespace
+
+CTarvelDlg::CTarvelDlg(std::filesystem::path programFolder)
+    : ui::Dialog(tarvelDialogTemplate())
+    , m_studentsFile(std::move(programFolder), m_szLanguage)
+    , m_conversion(m_workbook, *this, *this, m_szLanguage)
+{
+}
+
+CTarvelDlg::~CTarvelDlg()
+{
+    // The window goes while the members it reaches are still alive.
+    if (hasWindow())
+        DestroyWindow();
+}
+
+void CTarvelDlg::DoDataExchange(ui::DataExchange& dx)
+{
+    dx.control(ui::IDCANCEL, m_btnOK);
+    dx.text(IDC_NAME, m_strName);
+    dx.text(IDC_FIRST_NAME, m_strFirstName);
+    dx.text(IDC_NUMBER, m_strNumber);
+    dx.text(IDC_EXCEL_PATH, m_conversion.m_strExcelPath);
+}
+
+const ui::HandlerTable& CTarvelDlg::handlerTable() const
+{
+    using D = CTarvelDlg;
+    static const ui::HandlerTable table = {
+        ui::onClicked(IDC_SAVE, &D::OnSave),
+        ui::onClicked(IDC_BROWSE_EXCEL, &D::OnBrowseExcel),
+        ui::onClicked(IDC_NEXT_STUDENT, &D::OnNextStudent),
+        ui::onClicked(IDC_CONVERT_ALL, &D::OnConvertAll),
+        ui::onSysCommand(&D::OnSysCommand),
+        ui::onCtlColor(&D::OnCtlColor),
+    };
+    return table;
+}
+
+bool CTarvelDlg::OnInitDialog()
+{
+    ui::Dialog::OnInitDialog();
+    addAboutEntry();
+    setIcon(IDR_MAINFRAME);
+    startConversionState();
+    m_btnOK->SetGlyph(IDB_TICK, kGlyphTransparent);
+    ReadLanguageCode(m_szLanguage);
+    setControlTexts();
+    // The marks editor takes its copy of the language code here, once the dialog holds one.
+    setVisible(IDC_EDIT_MARKS, false);
+    return true;
+}
+
+void CTarvelDlg::addAboutEntry()
+{
+    const std::string entry = ui::Resources::string(IDS_ABOUTBOX);
+    if (entry.empty())
+        return;
+    appendSystemMenuSeparator();
+    appendSystemMenuEntry(IDM_ABOUTBOX, entry);
+}
+
+// Each showing of the window starts the conversion at the default columns and before row 2; a
+// workbook chosen later keeps them, so a second workbook goes on where the first one stopped.
+void CTarvelDlg::startConversionState()
+{
+    m_conversion.CloseSession();
+    m_conversion.m_strNameColumn = "B";
+    m_conversion.m_strFirstNameColumn = "A";
+    m_conversion.m_strNumberColumn = "C";
+    m_conversion.m_nRow = 1;
+}
+
+void CTarvelDlg::setControlTexts()
+{
+    for (const ControlText& control : kControlTexts) {
+        const std::string french = text(control.id);
+        setText(control.id,
+            ChooseText(m_szLanguage, TextOrder::EnglishSpanishElseFrench, std::string_view(french), control.english,
+                control.spanish));
+    }
+}
+
+void CTarvelDlg::OnSysCommand(int command)
+{
+    if ((command & 0xFFF0) == IDM_ABOUTBOX)
+        CAboutDlg().DoModal();
+}
+
+void CTarvelDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
+{
+    if (controlId == ui::IDCANCEL)
+        colors.background = kGlyphButtonBackground;
+}
+
+void CTarvelDlg::OnCancel()
+{
+    CloseSession();
+}
+
+void CTarvelDlg::DestroyWindow()
+{
+    CloseSession();
+    ui::Dialog::DestroyWindow();
+}
+
+void CTarvelDlg::CloseSession()
+{
+    m_studentsFile.close();
+    m_conversion.CloseSession();
+    if (hasWindow())
+        ui::Dialog::OnOK();
+}
+
+void CTarvelDlg::OnSave()
+{
+    save();
+}
+
+SaveOutcome CTarvelDlg::save()
+{
+    return m_studentsFile.saveEntry(*this, *this);
+}
+
+void CTarvelDlg::OnBrowseExcel()
+{
+    UpdateData(true);
+    const std::optional<std::string> chosen = ui::chooseFileToOpen({ window(), "Excel Files (*.xls)|*.xls||", {}, {},
+        ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly });
+    if (!chosen)
+        return;
+    m_conversion.OpenChosenWorkbook(*chosen);
+    UpdateData(false);
+}
+
+void CTarvelDlg::OnNextStudent()
+{
+    m_conversion.OnNextStudent();
+}
+
+void CTarvelDlg::OnConvertAll()
+{
+    m_conversion.OnConvertAll();
+}
+
+Student CTarvelDlg::readForm()
+{
+    UpdateData(true);
+    return { m_strNumber, m_strFirstName, m_strName };
+}
+
+void CTarvelDlg::showStudent(const Student& student)
+{
+    m_strNumber = student.number;
+    m_strFirstName = student.firstName;
+    m_strName = student.familyName;
+    UpdateData(false);
+}
+
+void CTarvelDlg::showMessage(std::string_view text, std::string_view caption, MessageIcon icon)
+{
+    ui::messageBox(text, caption, icon == MessageIcon::Error ? ui::MessageIcon::Error : ui::MessageIcon::None);
+}

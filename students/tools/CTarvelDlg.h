@@ -1,0 +1,73 @@
+#pragma once
+// Tarvel's main dialog (template 102): the entry form that appends one student at a time to the
+// students file, and the conversion that loads the students of a workbook into that form. It
+// translates its controls from the language file, offers the About box from the system menu,
+// saves on Enter through its default button, and closes the students file and the workbook
+// provider on "&OK", Escape and the close box alike.
+//
+// The writing of the file and the conversion logic are StudentsFile's and ExcelConversion's; the
+// dialog lends them its boxes (StudentForm) and its message boxes (MessageSink).
+
+#include "platform/text/FileNames.h"
+#include "platform/ui/Dialog.h"
+#include "platform/workbook/FreeXlWorkbook.h"
+#include "shared/LanguageCode.h"
+#include "students/controls/CGlyphButton.h"
+#include "students/tools/ExcelConversion.h"
+#include "students/tools/MessageSink.h"
+#include "students/tools/StudentForm.h"
+#include "students/tools/StudentsFile.h"
+
+#include <filesystem>
+#include <string>
+
+class CTarvelDlg : public ui::Dialog, public StudentForm, public MessageSink {
+public:
+    // The students file is written in programFolder, the folder of the running program unless a
+    // test gives another.
+    explicit CTarvelDlg(std::filesystem::path programFolder = filenames::programFolder());
+    ~CTarvelDlg() override;
+
+    void DoDataExchange(ui::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    // Escape, the close box and "&OK" (the button of id 2) all come here.
+    void OnCancel() override;
+    // The window is also destroyed when the modal loop ends, so the closing step runs then too; it
+    // finds nothing left to close the second time.
+    void DestroyWindow() override;
+
+    // The closing step: the students file gets its final line end and is closed, the workbook
+    // provider quits, and the dialog ends with the members taken from the controls.
+    void CloseSession();
+
+    void OnSave();
+    void OnBrowseExcel();
+    void OnNextStudent();
+    void OnConvertAll();
+
+    // StudentForm
+    Student readForm() override;
+    void showStudent(const Student& student) override;
+    SaveOutcome save() override;
+    // MessageSink
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+    ui::Subclass<CGlyphButton> m_btnOK;
+    std::string m_strName;
+    std::string m_strFirstName;
+    std::string m_strNumber;
+    LanguageCode m_szLanguage;
+    StudentsFile m_studentsFile;
+    FreeXlWorkbook m_workbook;
+    ExcelConversion m_conversion;
+
+protected:
+    const ui::HandlerTable& handlerTable() const override;
+
+private:
+    void addAboutEntry();
+    void startConversionState();
+    void setControlTexts();
+    void OnSysCommand(int command);
+    void OnCtlColor(ui::ControlColors& colors, int controlId);
+};
