@@ -1,0 +1,76 @@
+// Tarvel's side of the end-to-end test, as a program of its own because Tarvel and Ordalon are
+// never linked together: it opens Tarvel's main dialog offscreen, types each student into the
+// form as a user does, saves it with the save button and closes with "&OK".
+//
+//     tarvel-save-students PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...
+//
+// Arguments are UTF-8; the language comes from language.cfg in the current folder. The exit
+// status is 0 when every student was saved without a message and the dialog closed.
+
+#include "platform/text/Cp1252.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/Service.h"
+#include "students/res/TarvelResources.h"
+#include "students/res/resource.h"
+#include "students/tools/CTarvelDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <cstdio>
+
+namespace {
+
+// Any message means that a save did not go as a plain save goes.
+class FailOnMessage : public ui::MessageBoxService {
+public:
+    ui::MessageAnswer show(const ui::MessageBoxRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", cp1252::toUtf8(request.text).c_str());
+        shown = true;
+        return ui::MessageAnswer::Ok;
+    }
+    bool shown = false;
+};
+
+void type(CTarvelDlg& dialog, int id, const char* utf8)
+{
+    for (const QChar c : QString::fromUtf8(utf8)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(dialog.control(id), &press);
+    }
+}
+
+void click(CTarvelDlg& dialog, int id)
+{
+    static_cast<QAbstractButton*>(dialog.control(id))->click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 || (argc - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: tarvel-save-students PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    registerTarvelResources();
+    FailOnMessage messages;
+    ui::Service<ui::MessageBoxService>::install(&messages);
+
+    CTarvelDlg dialog(argv[1]);
+    dialog.open();
+    for (int i = 2; i < argc; i += 3) {
+        type(dialog, IDC_NAME, argv[i]);
+        type(dialog, IDC_FIRST_NAME, argv[i + 1]);
+        type(dialog, IDC_NUMBER, argv[i + 2]);
+        click(dialog, IDC_SAVE);
+    }
+    click(dialog, ui::IDCANCEL);
+    ui::Service<ui::MessageBoxService>::install(nullptr);
+    return !messages.shown && dialog.endResult() == ui::IDOK ? 0 : 1;
+}

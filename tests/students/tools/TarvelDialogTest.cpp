@@ -1,0 +1,314 @@
+#include "students/tools/CTarvelDlg.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/ui/QtText.h"
+#include "students/res/TarvelResources.h"
+#include "students/res/resource.h"
+#include "support/CurrentFolder.h"
+#include "support/FileContents.h"
+#include "support/ui/FileOpenRecorder.h"
+#include "support/ui/MessageBoxRecorder.h"
+#include "support/ui/ModalDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace ui {
+
+bool operator==(const MessageBoxRequest& a, const MessageBoxRequest& b)
+{
+    return a.text == b.text && a.caption == b.caption && a.icon == b.icon && a.buttons == b.buttons;
+}
+
+void PrintTo(const MessageBoxRequest& request, std::ostream* out)
+{
+    *out << "\"" << request.text << "\" / \"" << request.caption << "\" / icon " << static_cast<int>(request.icon);
+}
+
+} // namespace ui
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int kTranslated[] = { IDC_NEW_STUDENT_LABEL, IDC_NAME_LABEL, IDC_FIRST_NAME_LABEL, IDC_NUMBER_LABEL,
+    IDC_STUDENTS_FILE_GROUP, IDC_EXCEL_GROUP, IDC_SAVE, IDC_BROWSE_EXCEL, IDC_CONVERT_ALL, IDC_EDIT_MARKS,
+    IDC_NEXT_STUDENT };
+
+const std::vector<std::string> kEnglish { "Enter a new student", "Name", "First name", "Number",
+    "Create a new students file", "Convert an Excel file", "Save", "Search...", "Convert all", "Edit a marks file",
+    "Next student" };
+const std::vector<std::string> kSpanish { "Entrar un estudiante nuevo", "Apellido", "Nombre", std::string("Número"_w1252),
+    "Crear un nuevo fichero de estudiantes", "Convertir un fichero Excel", "Grabar", "Buscar...", "Convertir todo",
+    "Editar un fichero de notas", "Estudiante siguiente" };
+const std::vector<std::string> kFrench { std::string("Entrez un nouvel étudiant"_w1252), "Nom",
+    std::string("Prénom"_w1252), std::string("Numéro"_w1252), std::string("Créer un fichier d'étudiant"_w1252),
+    std::string("Convertir un fichier d'étudiants Excel"_w1252), "&Enregistrer", "Chercher le fichier",
+    "Tout convertir", "Editer un fichier de notes", "Etudiant suivant" };
+
+ui::MessageBoxRequest errorBox(std::string_view text, std::string_view caption)
+{
+    return { std::string(text), std::string(caption), ui::MessageIcon::Error, ui::MessageButtons::Ok };
+}
+
+// Tarvel started in a fresh current folder, which holds language.cfg, with its program folder
+// beside it; message boxes are answered by a recorder.
+class TarvelDialog : public ::testing::Test {
+protected:
+    TarvelDialog()
+    {
+        ui::test::application();
+        registerTarvelResources();
+        fs::create_directory(m_programFolder);
+    }
+
+    CTarvelDlg& start(std::optional<std::string_view> languageCode)
+    {
+        if (languageCode)
+            WriteBytes("language.cfg", *languageCode);
+        else
+            fs::remove("language.cfg");
+        m_dialog.emplace(m_programFolder);
+        m_dialog->open();
+        return *m_dialog;
+    }
+
+    // Types as a user does, so that each box applies its own style; characters with no key of
+    // their own too.
+    void type(int id, std::string_view windows1252)
+    {
+        QWidget* box = m_dialog->control(id);
+        for (const QChar c : ui::toQt(windows1252)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    void fillForm(std::string_view familyName, std::string_view firstName, std::string_view number)
+    {
+        type(IDC_NAME, familyName);
+        type(IDC_FIRST_NAME, firstName);
+        type(IDC_NUMBER, number);
+    }
+    void click(int id) { QTest::mouseClick(m_dialog->control(id), Qt::LeftButton); }
+    std::string form() { return m_dialog->text(IDC_NAME) + "|" + m_dialog->text(IDC_FIRST_NAME) + "|" + m_dialog->text(IDC_NUMBER); }
+
+    ScopedCurrentFolder m_folder;
+    const fs::path m_programFolder = m_folder.path() / "Tarvel";
+    ui::test::MessageBoxRecorder m_messages;
+    std::optional<CTarvelDlg> m_dialog;
+};
+
+} // namespace
+
+TEST_F(TarvelDialog, TranslatesTheElevenTextsButNeitherTheCaptionNorOK)
+{
+    const struct {
+        std::optional<std::string_view> code;
+        const std::vector<std::string>& texts;
+    } cases[] = {
+        { "EN", kEnglish },
+        { "ES\r\n", kSpanish },
+        { std::nullopt, kEnglish },
+        { "FR", kFrench },
+        { "fr", kFrench },
+        { "DE", kFrench },
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.code ? std::string(*c.code) : "no language file";
+        CTarvelDlg& dialog = start(c.code);
+        std::vector<std::string> shown;
+        for (const int id : kTranslated)
+            shown.push_back(dialog.text(id));
+        EXPECT_EQ(shown, c.texts) << name;
+        EXPECT_EQ(dialog.caption(), "Tarvel") << name;
+        EXPECT_EQ(dialog.text(ui::IDCANCEL), "&OK") << name;
+        EXPECT_FALSE(dialog.isVisible(IDC_EDIT_MARKS)) << name;
+        EXPECT_EQ(dialog.focusedControl(), IDC_SAVE) << name;
+        EXPECT_TRUE(dialog.m_btnOK->hasGlyph()) << name;
+    }
+}
+
+TEST_F(TarvelDialog, AnUnknownCodeKeepsTheFrenchLabelsButSpeaksAndNamesTheFileInSpanish)
+{
+    CTarvelDlg& dialog = start("DE");
+    type(IDC_NAME, "DUPONT");
+    click(IDC_SAVE);
+    EXPECT_EQ(m_messages.asked(), std::vector { errorBox("Falta uno de los datos", "Error") });
+    fillForm("DUPONT", "Jean", "1");
+    click(IDC_SAVE);
+    click(ui::IDCANCEL);
+    EXPECT_EQ(dialog.endResult(), ui::IDOK);
+    EXPECT_EQ(ReadBytes(m_programFolder / "estudiantes.txt"), "1\tJean\tDUPONT\r\n\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_programFolder), {}), 1);
+}
+
+TEST_F(TarvelDialog, EnterSavesTheFormAndTheFamilyNameGoesInCapitals)
+{
+    CTarvelDlg& dialog = start("FR");
+    fillForm("dupont", "Jean", "20240001");
+    QTest::keyClick(dialog.control(IDC_NUMBER), Qt::Key_Return);
+    EXPECT_EQ(form(), "||") << "the form is cleared once saved";
+    fillForm("müller"_w1252, "élodie"_w1252, "20240002");
+    QTest::keyClick(dialog.control(IDC_NAME), Qt::Key_Enter, Qt::KeypadModifier);
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"),
+        "20240001\tJean\tDUPONT\r\n20240002\t\xE9lodie\tM\xDCLLER\r\n\r\n");
+    EXPECT_TRUE(m_messages.asked().empty());
+}
+
+TEST_F(TarvelDialog, ThreeStudentsThenCloseThroughTheModalRun)
+{
+    m_dialog.emplace(m_programFolder);
+    WriteBytes("language.cfg", "EN");
+    ui::test::whenModalShown([&](QWidget*) {
+        fillForm("DUPONT", "Jean", "20240001");
+        click(IDC_SAVE);
+        fillForm("MARTIN", "Anne", "20240002");
+        click(IDC_SAVE);
+        fillForm("DURAND", "Luc", "20240003");
+        click(IDC_SAVE);
+        click(ui::IDCANCEL);
+    });
+    EXPECT_EQ(m_dialog->DoModal(), ui::IDOK);
+    EXPECT_FALSE(m_dialog->hasWindow());
+    m_dialog->DestroyWindow();
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"),
+        "20240001\tJean\tDUPONT\r\n20240002\tAnne\tMARTIN\r\n20240003\tLuc\tDURAND\r\n\r\n")
+        << "one final empty line, however often the closing step ran";
+}
+
+TEST_F(TarvelDialog, OKEscapeAndTheCloseBoxEachEndTheFile)
+{
+    const struct {
+        const char* way;
+        std::function<void(CTarvelDlg&)> close;
+    } cases[] = {
+        { "OK", [this](CTarvelDlg&) { click(ui::IDCANCEL); } },
+        { "Escape", [](CTarvelDlg& dialog) { QTest::keyClick(dialog.control(IDC_FIRST_NAME), Qt::Key_Escape); } },
+        { "close box", [](CTarvelDlg& dialog) { dialog.window()->close(); } },
+    };
+    for (const auto& c : cases) {
+        CTarvelDlg& dialog = start("EN");
+        fillForm("DUPONT", "Jean", "7");
+        click(IDC_SAVE);
+        c.close(dialog);
+        EXPECT_EQ(dialog.endResult(), ui::IDOK) << c.way;
+        EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "7\tJean\tDUPONT\r\n\r\n") << c.way;
+    }
+}
+
+TEST_F(TarvelDialog, ClosingWithoutAnySaveLeavesTheStudentsFileAlone)
+{
+    WriteBytes(m_programFolder / "students.txt", "1\tOld\tENTRY\r\n\r\n");
+    CTarvelDlg& dialog = start("EN");
+    type(IDC_NAME, "TYPED BUT NOT SAVED");
+    click(ui::IDCANCEL);
+    dialog.DestroyWindow();
+    dialog.DestroyWindow();
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "1\tOld\tENTRY\r\n\r\n");
+}
+
+TEST_F(TarvelDialog, AFirstSaveWithAMissingFieldEmptiesTheFileAndTheFormIsCleared)
+{
+    WriteBytes(m_programFolder / "students.txt", "1\tOld\tENTRY\r\n\r\n");
+    start("EN");
+    type(IDC_NAME, "DUPONT");
+    type(IDC_NUMBER, "20240001");
+    click(IDC_SAVE);
+    EXPECT_EQ(m_messages.asked(), std::vector { errorBox("A data is missing", "Error") });
+    EXPECT_EQ(form(), "||");
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "");
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "\r\n");
+}
+
+TEST_F(TarvelDialog, AProgramFolderThatRefusesTheFileKeepsTheFormAndTheNextSaveTriesAgain)
+{
+    fs::remove(m_programFolder);
+    start("FR");
+    fillForm("DUPONT", "Jean", "20240001");
+    click(IDC_SAVE);
+    const std::string path = filenames::windows1252Name(m_programFolder / "étudiants.txt");
+    EXPECT_EQ(m_messages.asked(),
+        std::vector { errorBox(std::string("Impossible de créer le fichier des étudiants \""_w1252) + path
+                + std::string("\". L'étudiant n'a pas été enregistré."_w1252),
+            "Erreur") });
+    EXPECT_EQ(form(), "DUPONT|Jean|20240001") << "nothing typed is lost";
+
+    fs::create_directory(m_programFolder);
+    click(IDC_SAVE);
+    EXPECT_EQ(form(), "||");
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"), "20240001\tJean\tDUPONT\r\n\r\n");
+    EXPECT_EQ(m_messages.asked().size(), 1u);
+}
+
+TEST_F(TarvelDialog, TheAboutEntryOfTheSystemMenuOpensTheAboutBox)
+{
+    CTarvelDlg& dialog = start("EN");
+    ASSERT_NE(dialog.systemMenu(), nullptr);
+    const QList<QAction*> entries = dialog.systemMenu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[0]->isSeparator());
+    EXPECT_EQ(entries[1]->text(), "&A propos de Tarvel...") << "not translated";
+
+    QStringList texts;
+    bool iconShown = false;
+    ui::test::whenModalShown([&](QWidget* about) {
+        EXPECT_EQ(about->windowTitle(), "About Tarvel");
+        for (const QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull())
+                texts << label->text();
+            else
+                iconShown = label->pixmap().size() == QSize(32, 32);
+        }
+        QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_Return);
+    });
+    entries[1]->trigger();
+    EXPECT_TRUE(iconShown);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], "Tarvel version 2.01");
+    EXPECT_FALSE(texts[1].isEmpty());
+    EXPECT_FALSE(dialog.endResult()) << "the main dialog stays open";
+}
+
+TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudentsFile)
+{
+    ui::test::FileOpenRecorder fileOpen;
+    CTarvelDlg& dialog = start("FR");
+    type(IDC_FIRST_NAME, "Anne");
+    fileOpen.cancel();
+    click(IDC_BROWSE_EXCEL);
+    EXPECT_EQ(form(), "|Anne|") << "a cancelled choice changes nothing";
+    EXPECT_EQ(dialog.text(IDC_EXCEL_PATH), "");
+
+    const std::string workbook = TEST_DATA_DIR "/french.xls";
+    fileOpen.choose(workbook);
+    click(IDC_BROWSE_EXCEL);
+    ASSERT_EQ(fileOpen.asked().size(), 2u);
+    EXPECT_EQ(fileOpen.asked()[1].filter, "Excel Files (*.xls)|*.xls||");
+    EXPECT_EQ(fileOpen.asked()[1].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
+    EXPECT_EQ(fileOpen.asked()[1].owner, dialog.window());
+    EXPECT_EQ(dialog.text(IDC_EXCEL_PATH), workbook);
+    EXPECT_EQ(form(), "DUPONT|Jean|20240001") << "the first student, the family name in capitals";
+
+    click(IDC_CONVERT_ALL);
+    EXPECT_EQ(m_messages.asked().size(), 1u);
+    EXPECT_EQ(m_messages.asked().back().text, "Il n'y a plus d'étudiants. Cliquez sur OK pour sauvegarder et quitter"_w1252);
+    EXPECT_EQ(m_messages.asked().back().caption, "Fin");
+    EXPECT_EQ(dialog.m_conversion.m_nRow, 4);
+    click(IDC_NEXT_STUDENT);
+    EXPECT_EQ(m_messages.asked().size(), 2u) << "the end is told again";
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"),
+        "20240001\tJean\tDUPONT\r\n20240002\t\xC9lodie\tMARTIN\r\n20240003\tLuc\tDURAND\r\n\r\n");
+}
