@@ -389,15 +389,15 @@ TEST_F(MarksEditDialog, AFolderThatCannotHoldTheReportLeavesTheDialogOpenWithThe
 
 TEST_F(MarksEditDialog, TheReportGoesToTheProgramsFolderWhateverTheCurrentFolder)
 {
-    const std::filesystem::path report = filenames::programFolder() / "Marks (final).htm";
+    const std::filesystem::path report = filenames::programFolder() / "Notes (finales).htm";
     std::filesystem::remove(report);
     CMarksEditDlg editor;
-    editor.m_szLanguage.assign("EN");
+    editor.m_szLanguage.assign("ES");
     editor.open();
     QTest::mouseClick(editor.control(ui::IDOK), Qt::LeftButton);
     EXPECT_EQ(editor.endResult(), ui::IDOK);
     EXPECT_TRUE(std::filesystem::exists(report));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Marks (final).htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Notes (finales).htm"));
     std::filesystem::remove(report);
 }
 
