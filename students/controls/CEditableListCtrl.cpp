@@ -42,7 +42,7 @@ Qt::Alignment alignment(CEditableListCtrl::ColumnFormat format)
 }
 
 // Paints every cell in the colours the list gives it, with the style's own selection look turned
-// off, and the grid lines when the list has them.
+// off, and the grid lines, in the button face colour, when the list has them.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(CEditableListCtrl& list)
@@ -62,11 +62,18 @@ public:
         m_list.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &m_list);
         if (m_list.GetExtendedStyle() & CEditableListCtrl::GridLines) {
             painter->save();
-            painter->setPen(m_list.palette().color(QPalette::Midlight));
+            painter->setPen(m_list.palette().color(QPalette::Button));
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
             painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
             painter->restore();
         }
+    }
+
+    // Rows a little taller than the text, as report lists have them, so the edit box laid over a
+    // cell has room for its frame.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
     }
 
 private:
