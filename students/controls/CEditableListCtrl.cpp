@@ -302,7 +302,10 @@ bool CEditableListCtrl::InvalidateCell(int row, int column)
 {
     if (!HasCell(row, column))
         return false;
-    viewport()->repaint(GetCellRect(row, column));
+    // A hidden list, which its owner fills row by row, is painted whole when shown; placing the
+    // cell would lay out every row again at each call.
+    if (isVisible())
+        viewport()->repaint(GetCellRect(row, column));
     return true;
 }
 
