@@ -201,24 +201,20 @@ bool CEditableListCtrl::SetCell(int row, int column, CELLATTR::Kind kind, std::o
 {
     if (!HasCell(row, column))
         return false;
-    QStandardItem* cell = m_model->item(row, column);
-    CELLATTR attributes = *GetCellAttr(row, column);
-    attributes.kind = kind;
-    cell->setData(QVariant::fromValue(attributes), kAttributesRole);
     if (text)
-        cell->setText(ui::toQt(*text));
-    return SetCellColors(row, column, textColour, backgroundColour);
+        m_model->item(row, column)->setText(ui::toQt(*text));
+    StoreAttributes(row, column,
+        { kind, ResolvedColour(textColour, QPalette::Text), ResolvedColour(backgroundColour, QPalette::Base) });
+    return true;
 }
 
 bool CEditableListCtrl::SetCellColors(int row, int column, int textColour, int backgroundColour)
 {
     if (!HasCell(row, column))
         return false;
-    CELLATTR attributes = *GetCellAttr(row, column);
-    attributes.textColour = textColour == kDefaultColour ? toPacked(palette().color(QPalette::Text)) : textColour;
-    attributes.backgroundColour = backgroundColour == kDefaultColour ? toPacked(palette().color(QPalette::Base)) : backgroundColour;
-    m_model->item(row, column)->setData(QVariant::fromValue(attributes), kAttributesRole);
-    return InvalidateCell(row, column);
+    StoreAttributes(row, column,
+        { GetCellAttr(row, column)->kind, ResolvedColour(textColour, QPalette::Text), ResolvedColour(backgroundColour, QPalette::Base) });
+    return true;
 }
 
 void CEditableListCtrl::SetCellTextColor(int row, int column, int textColour)
@@ -409,6 +405,17 @@ bool CEditableListCtrl::eventFilter(QObject* watched, QEvent* event)
     if (watched == header()->viewport() && event->type() == QEvent::MouseButtonPress)
         EndEditing();
     return QTreeView::eventFilter(watched, event);
+}
+
+int CEditableListCtrl::ResolvedColour(int colour, QPalette::ColorRole listRole) const
+{
+    return colour == kDefaultColour ? toPacked(palette().color(listRole)) : colour;
+}
+
+void CEditableListCtrl::StoreAttributes(int row, int column, const CELLATTR& attributes)
+{
+    m_model->item(row, column)->setData(QVariant::fromValue(attributes), kAttributesRole);
+    InvalidateCell(row, column);
 }
 
 bool CEditableListCtrl::HasCell(int row, int column) const

@@ -17,6 +17,7 @@
 #include "students/controls/CELLATTR.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QTreeView>
 #include <optional>
@@ -104,6 +105,9 @@ protected:
 
 private:
     bool HasCell(int row, int column) const;
+    // The colour, or the list's own colour of the role for kDefaultColour.
+    int ResolvedColour(int colour, QPalette::ColorRole listRole) const;
+    void StoreAttributes(int row, int column, const CELLATTR& attributes);
     QStandardItem* NewCell() const;
     void OnHeaderClicked(int column);
 
