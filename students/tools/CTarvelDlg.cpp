@@ -41,8 +41,9 @@ const QColor kGlyphButtonBackground(212, 208, 200);
 
 CTarvelDlg::CTarvelDlg(std::filesystem::path programFolder)
     : ui::Dialog(tarvelDialogTemplate())
-    , m_studentsFile(std::move(programFolder), m_szLanguage)
+    , m_studentsFile(programFolder, m_szLanguage)
     , m_conversion(m_workbook, *this, *this, m_szLanguage)
+    , m_marksEditDlg(programFolder)
 {
 }
 
@@ -70,6 +71,7 @@ const ui::HandlerTable& CTarvelDlg::handlerTable() const
         ui::onClicked(IDC_BROWSE_EXCEL, &D::OnBrowseExcel),
         ui::onClicked(IDC_NEXT_STUDENT, &D::OnNextStudent),
         ui::onClicked(IDC_CONVERT_ALL, &D::OnConvertAll),
+        ui::onClicked(IDC_EDIT_MARKS, &D::OnEditMarks),
         ui::onSysCommand(&D::OnSysCommand),
         ui::onCtlColor(&D::OnCtlColor),
     };
@@ -86,6 +88,7 @@ bool CTarvelDlg::OnInitDialog()
     ReadLanguageCode(m_szLanguage);
     setControlTexts();
     // The marks editor takes its copy of the language code here, once the dialog holds one.
+    m_marksEditDlg.m_szLanguage = m_szLanguage;
     setVisible(IDC_EDIT_MARKS, false);
     return true;
 }
@@ -180,6 +183,11 @@ void CTarvelDlg::OnNextStudent()
 void CTarvelDlg::OnConvertAll()
 {
     m_conversion.OnConvertAll();
+}
+
+void CTarvelDlg::OnEditMarks()
+{
+    m_marksEditDlg.DoModal();
 }
 
 Student CTarvelDlg::readForm()

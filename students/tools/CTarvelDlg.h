@@ -3,7 +3,8 @@
 // students file, and the conversion that loads the students of a workbook into that form. It
 // translates its controls from the language file, offers the About box from the system menu,
 // saves on Enter through its default button, and closes the students file and the workbook
-// provider on "&OK", Escape and the close box alike.
+// provider on "&OK", Escape and the close box alike. It holds the marks editor and the handler that
+// runs it, whose button it hides at start and never shows again.
 //
 // The writing of the file and the conversion logic are StudentsFile's and ExcelConversion's; the
 // dialog lends them its boxes (StudentForm) and its message boxes (MessageSink).
@@ -13,6 +14,7 @@
 #include "platform/workbook/FreeXlWorkbook.h"
 #include "shared/LanguageCode.h"
 #include "students/controls/CGlyphButton.h"
+#include "students/marks/CMarksEditDlg.h"
 #include "students/tools/ExcelConversion.h"
 #include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
@@ -23,8 +25,8 @@
 
 class CTarvelDlg : public ui::Dialog, public StudentForm, public MessageSink {
 public:
-    // The students file is written in programFolder, the folder of the running program unless a
-    // test gives another.
+    // The students file and the marks editor's final report are written in programFolder, the
+    // folder of the running program unless a test gives another.
     explicit CTarvelDlg(std::filesystem::path programFolder = filenames::programFolder());
     ~CTarvelDlg() override;
 
@@ -44,6 +46,8 @@ public:
     void OnBrowseExcel();
     void OnNextStudent();
     void OnConvertAll();
+    // Runs the marks editor; whatever it ends with, the main dialog goes on as it was.
+    void OnEditMarks();
 
     // StudentForm
     Student readForm() override;
@@ -60,6 +64,8 @@ public:
     StudentsFile m_studentsFile;
     FreeXlWorkbook m_workbook;
     ExcelConversion m_conversion;
+    // The marks editor keeps its table between openings, for the life of the main dialog.
+    CMarksEditDlg m_marksEditDlg;
 
 protected:
     const ui::HandlerTable& handlerTable() const override;

@@ -1,0 +1,316 @@
+#include "students/marks/CMarksEditDlg.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "students/marks/CMarkListing.h"
+#include "students/marks/IMarksMessages.h"
+#include "students/res/MarksEditTemplate.h"
+#include "students/res/resource.h"
+
+#include <QColor>
+#include <array>
+
+namespace {
+
+struct ControlText {
+    int id;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+// The controls that the initialisation translates; their French texts are the template's.
+const ControlText kControlTexts[] = {
+    { IDC_REPORT_TITLE_LABEL, "Title", "Título"_w1252 },
+    { IDC_RAISE_LABEL, "Increase all marks of :", "Aumentar las notas de :" },
+    { IDC_POINTS_LABEL, "points", "puntos" },
+    { IDC_ROUNDING_LABEL, "Round all marks", "Redondear :" },
+    { IDC_WRITE_PAPER_NUMBER, "Write the paper number in the final report (in case of student revision demand)",
+        "Escribir el número de copia en el informe final (en caso de petición de un estudiante)"_w1252 },
+    { IDC_UPDATE_RAISE, "Update", "Actualizar" },
+    { IDC_UPDATE_ROUND, "Update", "Actualizar" },
+    { ui::IDCANCEL, "Go back", "Ir atrás"_w1252 },
+    { ui::IDOK, "Save", "Grabar" },
+    { IDC_BROWSE_MARKS, "Search the file to edit", "Buscar el fichero a editar" },
+};
+
+struct Texts {
+    std::string_view french;
+    std::string_view english;
+    std::string_view spanish;
+};
+
+const std::array<Texts, kFullColumnCount> kColumnHeaders = { {
+    { "NOM", "NAME", "APELLIDO" },
+    { "Prénom"_w1252, "First name", "Nombre" },
+    { "Numéro"_w1252, "Number", "Número"_w1252 },
+    { "Note Brute", "Brute mark", "Nota Bruta" },
+    { "Note(sur 20)", "Mark (/20)", "Nota (/ 20)" },
+    { "Verdict", "Result", "Sentencia" },
+    { "Doute(s)", "Doubt(s)", "Duda(s)" },
+    { "Copie (scan)", "Paper (scan)", "Copia (scan)" },
+    { "Identité"_w1252, "Identity", "Identidad" },
+} };
+
+const std::string_view kEnglishRounding[] = {
+    "Nearest point", "Nearest half point", "Nearest 0.25 point", "Point below", "Point above",
+    "Half point below", "Half point above", "0.25 below", "0.25 above",
+};
+
+const std::string_view kSpanishRounding[] = {
+    "Entero más cercano"_w1252, "Medio punto más cercano"_w1252, "Cuarto punto más cercano"_w1252, "Entero inferior",
+    "Entero superior", "Medio punto inferior", "Medio punto superior", "Cuarto punto inferior", "Cuarto punto superior",
+};
+
+constexpr std::string_view kCaptionEnglish = "Edit a marks file";
+constexpr std::string_view kCaptionSpanish = "Editar un fichero de notas";
+
+const QColor kGlyphTransparent(192, 192, 192);
+const QColor kGlyphButtonBackground(212, 208, 200);
+
+// The editor's message boxes, through the dialog layer's message service.
+class MessageBoxes : public IMarksMessages {
+public:
+    void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
+    {
+        ui::messageBox(text, caption, toUi(icon));
+    }
+
+private:
+    static ui::MessageIcon toUi(MessageIcon icon)
+    {
+        switch (icon) {
+        case MessageIcon::Warning:
+            return ui::MessageIcon::Warning;
+        case MessageIcon::Error:
+            return ui::MessageIcon::Error;
+        case MessageIcon::None:
+            break;
+        }
+        return ui::MessageIcon::None;
+    }
+};
+
+IMarksMessages& messageBoxes()
+{
+    static MessageBoxes boxes;
+    return boxes;
+}
+
+} // namespace
+
+CMarksEditDlg::CMarksEditDlg(std::filesystem::path programFolder)
+    : ui::Dialog(marksEditTemplate())
+    , m_editor(*this, messageBoxes())
+    , m_szLanguage(m_editor.m_szLanguage)
+    , m_programFolder(std::move(programFolder))
+{
+}
+
+CMarksEditDlg::~CMarksEditDlg()
+{
+    // The window goes while the members its list reports to are still alive.
+    if (hasWindow())
+        DestroyWindow();
+}
+
+void CMarksEditDlg::DoDataExchange(ui::DataExchange& dx)
+{
+    dx.control(ui::IDCANCEL, m_btnBack);
+    dx.control(ui::IDOK, m_btnSave);
+    dx.control(IDC_MARKS_LIST, m_list);
+    dx.text(IDC_MARKS_FILE_PATH, m_strFilePath);
+    dx.check(IDC_WRITE_PAPER_NUMBER, m_bWritePaperNumber);
+    dx.text(IDC_REPORT_TITLE, m_strTitle);
+    dx.text(IDC_RAISE_POINTS, m_strRaisePoints);
+    dx.comboIndex(IDC_ROUNDING, m_nRounding);
+}
+
+const ui::HandlerTable& CMarksEditDlg::handlerTable() const
+{
+    using D = CMarksEditDlg;
+    static const ui::HandlerTable table = {
+        ui::onClicked(IDC_BROWSE_MARKS, &D::OnBrowse),
+        ui::onNotify(IDC_MARKS_LIST, ui::notify::DoubleClick, &D::OnDblclkList),
+        ui::onNotify(IDC_MARKS_LIST, ui::notify::ColumnClick, &D::OnColumnclickList),
+        ui::onNotify(IDC_MARKS_LIST, ui::notify::EndLabelEdit, &D::OnEndlabeleditList),
+        ui::onNotify(IDC_MARKS_LIST, ui::notify::BeginLabelEdit, &D::OnBeginlabeleditList),
+        ui::onClicked(IDC_UPDATE_RAISE, &D::OnUpdateRaise),
+        ui::onClicked(IDC_UPDATE_ROUND, &D::OnUpdateRound),
+        ui::onCtlColor(&D::OnCtlColor),
+        ui::onNotify(IDC_MARKS_LIST, ui::notify::KeyDown, &D::OnKeydownList),
+    };
+    return table;
+}
+
+bool CMarksEditDlg::OnInitDialog()
+{
+    ui::Dialog::OnInitDialog();
+    m_list->SetExtendedStyle(m_list->GetExtendedStyle() | CEditableListCtrl::GridLines | CEditableListCtrl::FullRowSelect);
+    m_nColumnWidth = m_list->contentsRect().width() / kFullColumnCount;
+    for (int column = 0; column < kFullColumnCount; ++column)
+        InsertColumn(column, column);
+    SetControlTexts();
+    m_btnSave->SetGlyph(IDB_TICK, kGlyphTransparent);
+    m_btnBack->SetGlyph(IDB_CROSS, kGlyphTransparent);
+    return true;
+}
+
+void CMarksEditDlg::SetControlTexts()
+{
+    if (m_szLanguage == "FR")
+        return;
+    const bool english = m_szLanguage == "EN";
+    setCaption(english ? kCaptionEnglish : kCaptionSpanish);
+    for (const ControlText& control : kControlTexts)
+        setText(control.id, english ? control.english : control.spanish);
+    clearComboItems(IDC_ROUNDING);
+    for (const std::string_view item : english ? kEnglishRounding : kSpanishRounding)
+        addComboItem(IDC_ROUNDING, item);
+    setComboSelection(IDC_ROUNDING, m_nRounding);
+}
+
+void CMarksEditDlg::InsertColumn(int listColumn, int fullColumn)
+{
+    const Texts& header = kColumnHeaders[static_cast<std::size_t>(fullColumn)];
+    m_list->InsertColumn(listColumn,
+        ChooseText(m_szLanguage, TextOrder::FrenchEnglishElseSpanish, header.french, header.english, header.spanish),
+        CEditableListCtrl::ColumnFormat::Left, m_nColumnWidth);
+}
+
+// The list's columns follow the last file read: without identity columns the two name columns go,
+// and they come back in front when a file with identity columns is read after one without.
+void CMarksEditDlg::MatchColumns()
+{
+    const int wanted = m_editor.ColumnCount();
+    while (m_list->GetColumnCount() > wanted)
+        m_list->DeleteColumn(0);
+    while (m_list->GetColumnCount() < wanted)
+        InsertColumn(0, kFullColumnCount - m_list->GetColumnCount() - 1);
+}
+
+void CMarksEditDlg::FillList()
+{
+    m_list->hide();
+    const std::vector<std::vector<CListCell>> rows = m_editor.ListRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int listRow = m_list->InsertItem(static_cast<int>(row), {});
+        for (const CListCell& cell : rows[row])
+            SetCell(listRow, cell);
+    }
+    m_list->show();
+}
+
+void CMarksEditDlg::ClearList()
+{
+    m_list->hide();
+    m_list->DeleteAllItems();
+    m_list->show();
+}
+
+void CMarksEditDlg::SetCell(int listRow, const CListCell& cell)
+{
+    const auto kind = cell.kind == CellKind::Editable ? CELLATTR::Kind::Editable : CELLATTR::Kind::ReadOnly;
+    m_list->SetCell(listRow, cell.column, kind, cell.text, cell.textColour, cell.backgroundColour);
+}
+
+void CMarksEditDlg::OnBrowse()
+{
+    UpdateData(true);
+    ui::FileOpenRequest request;
+    request.owner = window();
+    request.filter = "HTML Files (*.htm)|*.htm||";
+    request.flags = ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly;
+    const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
+    if (!chosen)
+        return;
+    m_strFilePath = *chosen;
+    // A file that cannot be opened leaves the list and the table as they were.
+    if (m_editor.OpenMarksFile(filenames::nativePath(m_strFilePath))) {
+        ClearList();
+        m_editor.ReadMarksFile();
+        MatchColumns();
+        FillList();
+    }
+    UpdateData(false);
+}
+
+void CMarksEditDlg::OnDblclkList(ui::Notification& notification)
+{
+    const std::vector<int> selected = m_list->GetSelectedRows();
+    if (!selected.empty())
+        m_list->EditCell(selected.front(), 1);
+    notification.result = 0;
+}
+
+void CMarksEditDlg::OnColumnclickList(ui::Notification& notification)
+{
+    UpdateData(true);
+    m_editor.SortByColumn(notification.subItem);
+    ClearList();
+    FillList();
+    notification.result = 0;
+}
+
+void CMarksEditDlg::OnEndlabeleditList(ui::Notification& notification)
+{
+    // A cancelled edit carries no text and changes nothing.
+    if (notification.text)
+        m_editor.EndLabelEdit(notification.item, notification.subItem, *notification.text);
+    notification.result = 0;
+}
+
+void CMarksEditDlg::OnBeginlabeleditList(ui::Notification& notification)
+{
+    notification.result = 0;
+}
+
+void CMarksEditDlg::OnUpdateRaise()
+{
+    UpdateAllMarks();
+}
+
+void CMarksEditDlg::OnUpdateRound()
+{
+    UpdateAllMarks();
+}
+
+void CMarksEditDlg::UpdateAllMarks()
+{
+    UpdateData(true);
+    m_editor.UpdateMarks(m_strRaisePoints, m_nRounding, [this] { UpdateData(false); });
+}
+
+void CMarksEditDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
+{
+    if (controlId == ui::IDOK || controlId == ui::IDCANCEL)
+        colors.background = kGlyphButtonBackground;
+}
+
+void CMarksEditDlg::OnKeydownList(ui::Notification& notification)
+{
+    notification.result = 0;
+    if (notification.key != Qt::Key_Delete)
+        return;
+    const std::vector<int> selected = m_list->GetSelectedRows();
+    if (selected.empty())
+        return;
+    for (const int listRow : m_editor.DeleteListRows(selected))
+        m_list->DeleteItem(listRow);
+}
+
+void CMarksEditDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    const PaperNumbers paperNumbers = m_bWritePaperNumber ? PaperNumbers::Written : PaperNumbers::Omitted;
+    if (m_editor.WriteFinalReport(m_programFolder, m_strTitle, paperNumbers))
+        EndDialog(ui::IDOK);
+}
+
+void CMarksEditDlg::OnCancel()
+{
+    m_editor.GoBack();
+    m_strFilePath.clear();
+    EndDialog(ui::IDCANCEL);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The marks editor's window (template 130): the teacher picks a marks file, corrects names,
+// numbers and marks in the list in place, deletes rows, sorts by a column, raises or rounds all
+// marks, and saves the final report or goes back. The dialog keeps the controls and their members
+// and shows the table in its editable list; reading, editing rules, sorting, the operations on marks
+// and the report are CMarksEditor's, to which it lends the list's cells (IMarksListCells) and its
+// message boxes.
+//
+// The object lives as long as Tarvel's main dialog and is run modally again and again: the table,
+// the title, the points, the rounding choice and the check box carry over between openings, the list
+// and its columns are built afresh at each.
+
+#include "platform/text/FileNames.h"
+#include "platform/ui/Dialog.h"
+#include "students/controls/CEditableListCtrl.h"
+#include "students/controls/CGlyphButton.h"
+#include "students/marks/CMarksEditor.h"
+#include "students/marks/IMarksListCells.h"
+
+#include <filesystem>
+#include <string>
+
+class CMarksEditDlg : public ui::Dialog, public IMarksListCells {
+public:
+    // The final report is written in programFolder, the folder of the running program unless a test
+    // gives another.
+    explicit CMarksEditDlg(std::filesystem::path programFolder = filenames::programFolder());
+    ~CMarksEditDlg() override;
+
+    void DoDataExchange(ui::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    // Save: the final report, then the end with OK; a report that cannot be written leaves the
+    // dialog open.
+    void OnOK() override;
+    // Go back, Escape and the close box: the file is closed, the path and the table emptied.
+    void OnCancel() override;
+
+    void OnBrowse();
+    void OnDblclkList(ui::Notification& notification);
+    void OnColumnclickList(ui::Notification& notification);
+    void OnEndlabeleditList(ui::Notification& notification);
+    void OnBeginlabeleditList(ui::Notification& notification);
+    void OnUpdateRaise();
+    void OnUpdateRound();
+    void OnCtlColor(ui::ControlColors& colors, int controlId);
+    void OnKeydownList(ui::Notification& notification);
+
+    // IMarksListCells
+    void SetCell(int listRow, const CListCell& cell) override;
+
+    ui::Subclass<CGlyphButton> m_btnBack;
+    ui::Subclass<CGlyphButton> m_btnSave;
+    ui::Subclass<CEditableListCtrl> m_list;
+    std::string m_strFilePath;
+    int m_bWritePaperNumber = 1;
+    std::string m_strTitle;
+    std::string m_strRaisePoints;
+    int m_nRounding = -1;
+    // The table, the scanner and the identity flag.
+    CMarksEditor m_editor;
+    // Tarvel's main dialog copies its language code in here at the end of its initialisation.
+    LanguageCode& m_szLanguage;
+
+protected:
+    const ui::HandlerTable& handlerTable() const override;
+
+private:
+    void SetControlTexts();
+    void InsertColumn(int listColumn, int fullColumn);
+    void MatchColumns();
+    void FillList();
+    void ClearList();
+    void UpdateAllMarks();
+
+    std::filesystem::path m_programFolder;
+    int m_nColumnWidth = 0;
+};

@@ -1,0 +1,404 @@
+#include "MarksRecorders.h"
+
+#include "platform/text/FileNames.h"
+#include "platform/ui/QtText.h"
+#include "students/controls/CInPlaceEdit.h"
+#include "students/marks/CMarksEditDlg.h"
+#include "students/res/TarvelResources.h"
+#include "students/res/resource.h"
+#include "support/CurrentFolder.h"
+#include "support/FileContents.h"
+#include "support/ui/FileOpenRecorder.h"
+#include "support/ui/MessageBoxRecorder.h"
+#include "support/ui/ModalDriver.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::test::FileOpenRecorder;
+using ui::test::MessageBoxRecorder;
+using Kind = CELLATTR::Kind;
+
+constexpr int kDefault = CEditableListCtrl::kDefaultColour;
+
+int packed(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+class MarksEditDialog : public ::testing::Test {
+protected:
+    MarksEditDialog()
+    {
+        ui::test::application();
+        registerTarvelResources();
+        std::filesystem::create_directory(programFolder);
+        open();
+    }
+
+    void open()
+    {
+        dialog.open();
+        QApplication::setActiveWindow(dialog.window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.window()));
+    }
+    void browse(const char* fixture)
+    {
+        files.choose(filenames::windows1252Name(MarksFixture(fixture)));
+        QTest::mouseClick(dialog.control(IDC_BROWSE_MARKS), Qt::LeftButton);
+    }
+    CEditableListCtrl& list() { return *dialog.m_list; }
+    void clickCell(int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().GetCellRect(row, column).center());
+    }
+    void clickHeader(int column)
+    {
+        QHeaderView* header = list().header();
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    }
+    // Opens the editor on the cell with a click, replaces its text and presses Enter.
+    void typeInto(int row, int column, const char* text)
+    {
+        clickCell(row, column);
+        ASSERT_TRUE(list().GetEditBox() && list().GetEditBox()->isVisible());
+        QTest::keyClicks(list().GetEditBox(), text);
+        QTest::keyClick(list().GetEditBox(), Qt::Key_Return);
+    }
+    std::vector<std::string> column(int listColumn)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list().GetItemCount(); ++row)
+            texts.push_back(list().GetItemText(row, listColumn));
+        return texts;
+    }
+    CMarkRow& tableRow(int index) { return *dialog.m_editor.m_table.GetAt(index); }
+    std::vector<std::string> texts(const std::vector<ui::MessageBoxRequest>& asked)
+    {
+        std::vector<std::string> shown;
+        for (const ui::MessageBoxRequest& request : asked)
+            shown.push_back(request.text);
+        return shown;
+    }
+
+    ScopedCurrentFolder folder;
+    std::filesystem::path programFolder = folder.path() / "program";
+    MessageBoxRecorder messages;
+    FileOpenRecorder files;
+    CMarksEditDlg dialog { programFolder };
+};
+
+TEST_F(MarksEditDialog, BrowsingReadsTheFileIntoTheListWithItsKindsAndColours)
+{
+    browse("fr-identite.htm");
+
+    ASSERT_EQ(files.asked().size(), 1u);
+    EXPECT_EQ(files.asked()[0].filter, "HTML Files (*.htm)|*.htm||");
+    EXPECT_EQ(files.asked()[0].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
+    EXPECT_EQ(dialog.text(IDC_MARKS_FILE_PATH), filenames::windows1252Name(MarksFixture("fr-identite.htm")));
+    EXPECT_TRUE(messages.asked().empty());
+    ASSERT_EQ(list().GetItemCount(), 4);
+    ASSERT_EQ(list().GetColumnCount(), 9);
+
+    const int text = packed(list().palette().color(QPalette::Text));
+    const int base = packed(list().palette().color(QPalette::Base));
+    struct Cell {
+        int row;
+        int column;
+        const char* text;
+        Kind kind;
+        int textColour;
+        int background;
+    };
+    for (const Cell& c : {
+             Cell { 0, 0, "DUPONT", Kind::Editable, text, base },
+             Cell { 1, 0, "?", Kind::Editable, text, Rgb(175, 175, 175) },
+             Cell { 2, 1, "?", Kind::Editable, text, Rgb(175, 175, 175) },
+             Cell { 0, 1, "Jean ", Kind::Editable, text, base },
+             Cell { 0, 2, "21001", Kind::Editable, text, base },
+             Cell { 0, 3, "27/40", Kind::ReadOnly, text, base },
+             Cell { 0, 4, "13.50", Kind::Editable, text, base },
+             Cell { 0, 5, "ADMIS", Kind::ReadOnly, text, Rgb(215, 238, 255) },
+             Cell { 1, 5, "REFUSE", Kind::ReadOnly, text, Rgb(255, 155, 155) },
+             Cell { 3, 5, "DEFAILLANT", Kind::ReadOnly, text, Rgb(255, 255, 155) },
+             Cell { 1, 6, "oui", Kind::ReadOnly, Rgb(255, 0, 0), base },
+             Cell { 0, 6, "non", Kind::ReadOnly, Rgb(0, 0, 0), base },
+             Cell { 0, 7, "0002", Kind::ReadOnly, text, base },
+             Cell { 3, 7, "~", Kind::ReadOnly, text, base },
+             Cell { 0, 8, "(*)", Kind::ReadOnly, Rgb(255, 0, 0), base },
+             Cell { 1, 8, "", Kind::ReadOnly, Rgb(0, 0, 0), base },
+         }) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.row << ", " << c.column);
+        EXPECT_EQ(list().GetItemText(c.row, c.column), c.text);
+        EXPECT_EQ(list().GetCellAttr(c.row, c.column), (CELLATTR { c.kind, c.textColour, c.background }));
+    }
+}
+
+TEST_F(MarksEditDialog, ColumnsAndTextsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* caption;
+        const char* firstHeader;
+        std::vector<std::string_view> rounding;
+        const char* save;
+    };
+    for (const Case& c : {
+             Case { "FR", "Editer un fichier de notes", "NOM",
+                 { "Point entier le plus proche", "Demi-point le plus proche", "Quart de point le plus proche",
+                     "Point entier inférieur"_w1252, "Point entier supérieur"_w1252, "Demi-point inférieur"_w1252,
+                     "Demi-point supérieur"_w1252, "Quart de point inférieur"_w1252, "Quart de point supérieur"_w1252 },
+                 "Sauvegarder" },
+             Case { "EN", "Edit a marks file", "NAME",
+                 { "Nearest point", "Nearest half point", "Nearest 0.25 point", "Point below", "Point above", "Half point below",
+                     "Half point above", "0.25 below", "0.25 above" },
+                 "Save" },
+             Case { "ES", "Editar un fichero de notas", "APELLIDO",
+                 { "Entero más cercano"_w1252, "Medio punto más cercano"_w1252, "Cuarto punto más cercano"_w1252,
+                     "Entero inferior", "Entero superior", "Medio punto inferior", "Medio punto superior",
+                     "Cuarto punto inferior", "Cuarto punto superior" },
+                 "Grabar" },
+         }) {
+        SCOPED_TRACE(c.language);
+        dialog.m_szLanguage.assign(c.language);
+        open();
+        EXPECT_EQ(dialog.caption(), c.caption);
+        EXPECT_EQ(dialog.text(ui::IDOK), c.save);
+        ASSERT_EQ(list().GetColumnCount(), 9);
+        EXPECT_EQ(ui::fromQt(list().model()->headerData(0, Qt::Horizontal).toString()), c.firstHeader);
+        EXPECT_EQ(list().header()->sectionSize(8), list().contentsRect().width() / 9);
+        ASSERT_EQ(dialog.comboCount(IDC_ROUNDING), 9);
+        for (int item = 0; item < 9; ++item)
+            EXPECT_EQ(dialog.comboItem(IDC_ROUNDING, item), c.rounding[static_cast<std::size_t>(item)]);
+        EXPECT_TRUE(dialog.m_btnSave->hasGlyph());
+        EXPECT_TRUE(dialog.m_btnBack->hasGlyph());
+    }
+}
+
+TEST_F(MarksEditDialog, AClickOnAMarkOpensTheEditorOverItAndEscapeCancels)
+{
+    browse("fr-identite.htm");
+    clickCell(0, 4);
+    CInPlaceEdit* box = list().GetEditBox();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->geometry(), list().GetCellRect(0, 4));
+    EXPECT_EQ(box->text(), "13.50");
+    QTest::keyClicks(box, "19");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list().GetItemText(0, 4), "13.50");
+    EXPECT_EQ(tableRow(0).m_strMark, "13.50");
+    EXPECT_FALSE(dialog.endResult()) << "Escape in the box does not close the dialog";
+    EXPECT_TRUE(messages.asked().empty());
+}
+
+TEST_F(MarksEditDialog, AMarkOutOfRangeIsRefusedOnceWhenTheEditEndsWithAClickElsewhere)
+{
+    browse("fr-identite.htm");
+    clickCell(0, 4);
+    QTest::keyClicks(list().GetEditBox(), "20.01");
+    clickCell(2, 3);
+    ASSERT_EQ(messages.asked().size(), 1u) << "the edit was reported once";
+    EXPECT_EQ(messages.asked()[0].text, "La note doit être comprise entre 0 et 20 ou -1 pour un candidat défaillant"_w1252);
+    EXPECT_EQ(messages.asked()[0].caption, "Erreur");
+    EXPECT_EQ(messages.asked()[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(list().GetItemText(0, 4), "13.50");
+    EXPECT_EQ(tableRow(0).m_strMark, "13.50");
+    EXPECT_EQ(list().GetSelectedRows(), std::vector<int> { 2 });
+}
+
+TEST_F(MarksEditDialog, EnterStoresAMarkWithoutClosingTheDialog)
+{
+    browse("fr-identite.htm");
+    typeInto(1, 4, "15");
+    EXPECT_FALSE(dialog.endResult());
+    EXPECT_TRUE(messages.asked().empty()) << "Save was not pressed";
+    EXPECT_EQ(tableRow(1).m_strMark, "15");
+    EXPECT_EQ(tableRow(1).m_strVerdict, "ADMIS");
+    EXPECT_EQ(tableRow(1).m_strRawMark, "30/40");
+    EXPECT_EQ(list().GetItemText(1, 5), "ADMIS");
+    EXPECT_EQ(list().GetCellBkColor(1, 5), Rgb(215, 238, 255));
+    EXPECT_EQ(list().GetItemText(1, 3), "30/40");
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.endResult()) << "nor does Enter in the list";
+}
+
+TEST_F(MarksEditDialog, AFamilyNameTypedInLowerCaseIsStoredInCapitals)
+{
+    browse("fr-identite.htm");
+    typeInto(1, 0, "martin");
+    EXPECT_EQ(tableRow(1).m_strName, "MARTIN");
+    EXPECT_EQ(list().GetItemText(1, 0), "martin") << "shown as typed until the list is filled again";
+    EXPECT_EQ(list().GetCellBkColor(1, 0), Rgb(255, 255, 255)) << "the grey of \"?\" is gone";
+    clickHeader(0);
+    EXPECT_EQ(column(0), (std::vector<std::string> { "DUPONT", "LEROY", "MARTIN", "MOREAU" }));
+}
+
+TEST_F(MarksEditDialog, DeletingRowTwoThenEditingTheNewRowTwoChangesTheStudentShownThere)
+{
+    browse("classe-1re-s2.htm");
+    ASSERT_EQ(list().GetItemCount(), 30);
+    const std::string deleted = tableRow(1).m_strNumber;
+    const std::string shownNext = tableRow(2).m_strNumber;
+    clickCell(1, 3);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(list().GetItemCount(), 29);
+    EXPECT_TRUE(tableRow(1).m_bDeleted);
+    EXPECT_EQ(list().GetItemText(1, 2), shownNext);
+
+    const std::string before = tableRow(1).m_strMark;
+    typeInto(1, 4, "12");
+    EXPECT_EQ(tableRow(2).m_strMark, "12");
+    EXPECT_EQ(tableRow(1).m_strMark, before);
+
+    QTest::mouseClick(dialog.control(ui::IDOK), Qt::LeftButton);
+    EXPECT_EQ(dialog.endResult(), ui::IDOK);
+    const std::string report = ReadBytes(programFolder / "Notes (finales).htm");
+    EXPECT_EQ(report.find(deleted), std::string::npos);
+    EXPECT_NE(report.find(shownNext), std::string::npos);
+}
+
+TEST_F(MarksEditDialog, RowsOneAndThreeAreDeletedTogether)
+{
+    browse("fr-identite.htm");
+    clickCell(0, 3);
+    clickCell(2, 3, Qt::ControlModifier);
+    ASSERT_EQ(list().GetSelectedRows(), (std::vector<int> { 0, 2 }));
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    EXPECT_EQ(column(2), (std::vector<std::string> { "21002", "21004" }));
+    EXPECT_TRUE(tableRow(0).m_bDeleted);
+    EXPECT_FALSE(tableRow(1).m_bDeleted);
+    EXPECT_TRUE(tableRow(2).m_bDeleted);
+    EXPECT_FALSE(tableRow(3).m_bDeleted);
+}
+
+TEST_F(MarksEditDialog, AColumnClickSortsTheTableAndRefillsTheList)
+{
+    browse("fr-identite.htm");
+    clickHeader(4);
+    EXPECT_EQ(column(4), (std::vector<std::string> { "18.00", "13.50", "6.00", "0.00" }));
+    EXPECT_EQ(tableRow(0).m_strNumber, "21003");
+    clickHeader(2);
+    EXPECT_EQ(column(2), (std::vector<std::string> { "21001", "21002", "21003", "21004" }));
+    EXPECT_EQ(list().GetCellAttr(0, 4)->kind, Kind::Editable);
+}
+
+TEST_F(MarksEditDialog, TheUpdateButtonsRaiseOrRoundEveryMarkAndSaySo)
+{
+    browse("fr-identite.htm");
+    dialog.setText(IDC_RAISE_POINTS, "3");
+    QTest::mouseClick(dialog.control(IDC_UPDATE_RAISE), Qt::LeftButton);
+    EXPECT_EQ(column(4), (std::vector<std::string> { "16.50", "9.00", "20.00", "0.00" }));
+    EXPECT_EQ(list().GetCellAttr(0, 4)->kind, Kind::ReadOnly) << "until the list is filled again";
+    EXPECT_EQ(dialog.text(IDC_RAISE_POINTS), "");
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text, "Notes mises à jour"_w1252);
+
+    dialog.setComboSelection(IDC_ROUNDING, 4);
+    QTest::mouseClick(dialog.control(IDC_UPDATE_ROUND), Qt::LeftButton);
+    EXPECT_EQ(column(4), (std::vector<std::string> { "17.00", "10.00", "20.00", "0.00" }));
+    EXPECT_EQ(column(5), (std::vector<std::string> { "ADMIS", "ADMIS", "ADMIS", "DEFAILLANT" }));
+    EXPECT_EQ(dialog.comboSelection(IDC_ROUNDING), -1);
+    EXPECT_EQ(messages.asked().size(), 2u);
+}
+
+TEST_F(MarksEditDialog, GoBackEmptiesTheTableAndThePath)
+{
+    browse("fr-identite.htm");
+    QTest::mouseClick(dialog.control(ui::IDCANCEL), Qt::LeftButton);
+    EXPECT_EQ(dialog.endResult(), ui::IDCANCEL);
+    EXPECT_EQ(dialog.m_editor.m_table.GetCount(), 0);
+    EXPECT_EQ(dialog.m_strFilePath, "");
+    EXPECT_FALSE(dialog.m_editor.m_scanner.m_bOpen);
+    open();
+    EXPECT_EQ(list().GetItemCount(), 0);
+    EXPECT_EQ(list().GetColumnCount(), 9);
+    EXPECT_EQ(dialog.text(IDC_MARKS_FILE_PATH), "");
+    EXPECT_FALSE(std::filesystem::exists(programFolder / "Notes (finales).htm"));
+}
+
+TEST_F(MarksEditDialog, AfterSaveTheNextFileReadIsAppendedAndTheColumnsFollowIt)
+{
+    browse("fr-identite.htm");
+    QTest::mouseClick(dialog.control(ui::IDOK), Qt::LeftButton);
+    EXPECT_EQ(dialog.endResult(), ui::IDOK);
+    EXPECT_EQ(texts(messages.asked()),
+        (std::vector<std::string> { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252), std::string("Opération terminée !"_w1252) }));
+    EXPECT_TRUE(std::filesystem::exists(programFolder / "Notes (finales).htm"));
+
+    open();
+    EXPECT_EQ(list().GetItemCount(), 0) << "each opening starts with an empty list";
+    browse("fr-sans-identite.htm");
+    ASSERT_EQ(list().GetColumnCount(), 7);
+    EXPECT_EQ(ui::fromQt(list().model()->headerData(0, Qt::Horizontal).toString()), "Numéro"_w1252);
+    EXPECT_EQ(column(0), (std::vector<std::string> { "21001", "21002", "21003", "21004", "1001", "1002", "1003" }));
+
+    browse("fr-identite.htm");
+    ASSERT_EQ(list().GetColumnCount(), 9);
+    EXPECT_EQ(ui::fromQt(list().model()->headerData(1, Qt::Horizontal).toString()), "Prénom"_w1252);
+    EXPECT_EQ(list().GetItemCount(), 11);
+    EXPECT_EQ(list().GetItemText(10, 0), "MOREAU");
+}
+
+TEST_F(MarksEditDialog, ADoubleClickEditsTheFirstNameOnlyWithIdentityColumns)
+{
+    browse("fr-identite.htm");
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, list().GetCellRect(3, 6).center());
+    ASSERT_TRUE(list().GetEditBox() && list().GetEditBox()->isVisible());
+    EXPECT_EQ(list().GetEditBox()->item(), 3);
+    EXPECT_EQ(list().GetEditBox()->subItem(), 1);
+    EXPECT_EQ(list().GetEditBox()->text(), "Paul");
+    QTest::keyClick(list().GetEditBox(), Qt::Key_Escape);
+
+    QTest::mouseClick(dialog.control(ui::IDCANCEL), Qt::LeftButton);
+    open();
+    browse("fr-sans-identite.htm");
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, list().GetCellRect(0, 4).center());
+    EXPECT_FALSE(list().GetEditBox() && list().GetEditBox()->isVisible()) << "column 1 is the read-only raw mark";
+}
+
+TEST_F(MarksEditDialog, AFileThatCannotBeOpenedLeavesTheListAsItWas)
+{
+    browse("fr-identite.htm");
+    files.choose(filenames::windows1252Name(folder.path() / "absent.htm"));
+    QTest::mouseClick(dialog.control(IDC_BROWSE_MARKS), Qt::LeftButton);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(list().GetItemCount(), 4);
+    EXPECT_EQ(dialog.m_editor.m_table.GetCount(), 4);
+}
+
+TEST_F(MarksEditDialog, AFolderThatCannotHoldTheReportLeavesTheDialogOpenWithTheReason)
+{
+    WriteBytes(folder.path() / "not-a-folder", "");
+    CMarksEditDlg blocked(folder.path() / "not-a-folder");
+    blocked.open();
+    QTest::mouseClick(blocked.control(ui::IDOK), Qt::LeftButton);
+    EXPECT_FALSE(blocked.endResult());
+    EXPECT_TRUE(blocked.window()->isVisible());
+    const std::vector<std::string> shown = texts(messages.asked());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].find("une partie du chemin n'est pas un dossier"), std::string::npos) << shown[1];
+    EXPECT_EQ(messages.asked()[1].icon, ui::MessageIcon::Error);
+}
+
+TEST_F(MarksEditDialog, TheReportGoesToTheProgramsFolderWhateverTheCurrentFolder)
+{
+    const std::filesystem::path report = filenames::programFolder() / "Notes (finales).htm";
+    std::filesystem::remove(report);
+    CMarksEditDlg editor;
+    editor.m_szLanguage.assign("ES");
+    editor.open();
+    QTest::mouseClick(editor.control(ui::IDOK), Qt::LeftButton);
+    EXPECT_EQ(editor.endResult(), ui::IDOK);
+    EXPECT_TRUE(std::filesystem::exists(report));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Notes (finales).htm"));
+    std::filesystem::remove(report);
+}
+
+} // namespace
