@@ -2,9 +2,8 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/FileOpenService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/MessageBoxSink.h"
 #include "students/marks/CMarkListing.h"
-#include "students/marks/IMarksMessages.h"
 #include "students/res/MarksEditTemplate.h"
 #include "students/res/resource.h"
 
@@ -69,31 +68,9 @@ const QColor kGlyphTransparent(192, 192, 192);
 const QColor kGlyphButtonBackground(212, 208, 200);
 
 // The editor's message boxes, through the dialog layer's message service.
-class MessageBoxes : public IMarksMessages {
-public:
-    void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
-    {
-        ui::messageBox(text, caption, toUi(icon));
-    }
-
-private:
-    static ui::MessageIcon toUi(MessageIcon icon)
-    {
-        switch (icon) {
-        case MessageIcon::Warning:
-            return ui::MessageIcon::Warning;
-        case MessageIcon::Error:
-            return ui::MessageIcon::Error;
-        case MessageIcon::None:
-            break;
-        }
-        return ui::MessageIcon::None;
-    }
-};
-
-IMarksMessages& messageBoxes()
+MessageSink& messageBoxes()
 {
-    static MessageBoxes boxes;
+    static ui::MessageBoxSink boxes;
     return boxes;
 }
 
