@@ -62,6 +62,11 @@ TEST_F(Controls, EditsKeepTheirStyleWhileTheUserTypes)
 {
     type(&edit(id::Capitals), QString::fromUtf8("abcdéfgh"));
     EXPECT_EQ(dialog.text(id::Capitals), "ABCDÉ"_w1252) << "capitals, and the template's limit of 5";
+    dialog.setText(id::Capitals, {});
+    type(&edit(id::Capitals), QString::fromUtf8("aßbµÿ"));
+    EXPECT_EQ(dialog.text(id::Capitals), "AßBµŸ"_w1252) << "a letter whose capital is no one Windows-1252 letter stays";
+    dialog.setText(id::Capitals, "aßbµÿ"_w1252);
+    EXPECT_EQ(dialog.text(id::Capitals), "AßBµŸ"_w1252) << "the program's text too";
     EXPECT_TRUE(edit(id::ReadOnly).isReadOnly());
 
     dialog.setTextLimit(id::Title, 4);
