@@ -4,7 +4,6 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
 #include "shared/MessageSink.h"
-#include "shared/MessageSink.h"
 
 #include <string>
 
