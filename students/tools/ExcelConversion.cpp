@@ -3,7 +3,6 @@
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/WorkbookAccess.h"
 #include "shared/MessageSink.h"
-#include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
 
 namespace {
