@@ -118,10 +118,7 @@ void COrdalonDlg::setLanguageTexts()
         m_pToolTip->addTool(tip.id, tip.in(m_szLanguage));
     for (const LocalizedText& title : MainDialogTabTitles())
         insertTab(IDC_TABS, title.id, title.in(m_szLanguage));
-    if (m_szLanguage == "FR")
-        return;
-    for (const ControlText& text : MainDialogControlTexts())
-        setText(text.id, m_szLanguage == "EN" ? text.english : text.spanish);
+    ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, MainDialogControlTexts());
 }
 
 // The preview's bottom is the bottom of the tab control as the template drew it, so it is

@@ -6,9 +6,9 @@
 
 #include <utility>
 
-const std::vector<ControlText>& MainDialogControlTexts()
+const std::vector<ui::ControlText>& MainDialogControlTexts()
 {
-    static const std::vector<ControlText> texts {
+    static const std::vector<ui::ControlText> texts {
         { ui::IDCANCEL, "Exit", "&Salir" },
         { IDC_QUESTION_COUNT_LABEL, "Number of questions", "Número de preguntas"_w1252 },
         { IDC_ANSWER_COUNT_LABEL, "Number of posible answers", "Número de respuestas posibles"_w1252 },

@@ -3,17 +3,12 @@
 // texts (French ones are the template's and stay for "FR"), tooltips and tab titles, and the
 // dialog's own messages. Every choice runs "FR", then "EN", any other code giving Spanish.
 
+#include "platform/ui/ControlTexts.h"
 #include "shared/LanguageCode.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct ControlText {
-    int id;
-    std::string_view english;
-    std::string_view spanish;
-};
 
 struct LocalizedText {
     int id; // the control, or the tab's index for tab titles
@@ -28,7 +23,7 @@ struct LocalizedText {
 };
 
 // The controls whose template text English and Spanish replace.
-const std::vector<ControlText>& MainDialogControlTexts();
+const std::vector<ui::ControlText>& MainDialogControlTexts();
 const std::vector<LocalizedText>& MainDialogToolTips();
 const std::vector<LocalizedText>& MainDialogTabTitles();
 

@@ -1,6 +1,7 @@
 #include "students/marks/CMarksEditDlg.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/ui/ControlTexts.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "students/marks/CMarkListing.h"
@@ -12,14 +13,8 @@
 
 namespace {
 
-struct ControlText {
-    int id;
-    std::string_view english;
-    std::string_view spanish;
-};
-
 // The controls that the initialisation translates; their French texts are the template's.
-const ControlText kControlTexts[] = {
+const ui::ControlText kControlTexts[] = {
     { IDC_REPORT_TITLE_LABEL, "Title", "Título"_w1252 },
     { IDC_RAISE_LABEL, "Increase all marks of :", "Aumentar las notas de :" },
     { IDC_POINTS_LABEL, "points", "puntos" },
@@ -139,8 +134,7 @@ void CMarksEditDlg::SetControlTexts()
         return;
     const bool english = m_szLanguage == "EN";
     setCaption(english ? kCaptionEnglish : kCaptionSpanish);
-    for (const ControlText& control : kControlTexts)
-        setText(control.id, english ? control.english : control.spanish);
+    ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, kControlTexts);
     clearComboItems(IDC_ROUNDING);
     for (const std::string_view item : english ? kEnglishRounding : kSpanishRounding)
         addComboItem(IDC_ROUNDING, item);

@@ -1,6 +1,7 @@
 #include "students/tools/CTarvelDlg.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/ui/ControlTexts.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Resources.h"
@@ -13,14 +14,8 @@
 
 namespace {
 
-struct ControlText {
-    int id;
-    std::string_view english;
-    std::string_view spanish;
-};
-
 // The controls that the initialisation translates; their French texts are the template's.
-const ControlText kControlTexts[] = {
+const ui::ControlText kControlTexts[] = {
     { IDC_NEW_STUDENT_LABEL, "Enter a new student", "Entrar un estudiante nuevo" },
     { IDC_NAME_LABEL, "Name", "Apellido" },
     { IDC_FIRST_NAME_LABEL, "First name", "Nombre" },
@@ -115,12 +110,7 @@ void CTarvelDlg::startConversionState()
 
 void CTarvelDlg::setControlTexts()
 {
-    for (const ControlText& control : kControlTexts) {
-        const std::string french = text(control.id);
-        setText(control.id,
-            ChooseText(m_szLanguage, TextOrder::EnglishSpanishElseFrench, std::string_view(french), control.english,
-                control.spanish));
-    }
+    ui::translateControls(*this, m_szLanguage, TextOrder::EnglishSpanishElseFrench, kControlTexts);
 }
 
 void CTarvelDlg::OnSysCommand(int command)
