@@ -496,6 +496,11 @@ void Dialog::setText(int id, std::string_view windows1252)
     QWidget* widget = control(id);
     const QString text = toQt(windows1252);
     if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
+        // An edit that already shows the text is left alone, as the system leaves it, so that a
+        // handler which exchanges the data back on every keystroke keeps the caret and the
+        // selection where the user is typing.
+        if (edit->text() == text)
+            return;
         if (auto* validator = dynamic_cast<const EditValidator*>(edit->validator()))
             const_cast<EditValidator*>(validator)->admit(text);
         edit->setText(text);

@@ -26,7 +26,10 @@ void DialogSurface::paintEvent(QPaintEvent*)
 
 void DialogSurface::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+    // Some controls hand on the presses they do not use (a progress bar, a right click on a tab);
+    // those presses were the control's all the same, and only the surface's own reach the dialog.
+    const bool onControl = childAt(event->position().toPoint()) != nullptr;
+    if (onControl || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
         return QWidget::mousePressEvent(event);
     EventArgs args;
     args.point = event->position().toPoint();

@@ -1,7 +1,8 @@
 #pragma once
 // The client area of a dialog's window: it holds the controls at their template places, paints
 // the dialog's background and hands the surface's own events (presses, wheel, paint) to the
-// dialog's handler table.
+// dialog's handler table. Presses on a control stay with it, even those the control leaves unused;
+// controls that let the mouse through (plain labels, pictures, group boxes) leave them to the dialog.
 
 #include <QWidget>
 

@@ -117,6 +117,20 @@ TEST_F(Exchange, TextChangesOutsideTheExchangeReachTheHandler)
     EXPECT_EQ(dialog.log, (std::vector<std::string> { "title Exam", "title Exams" }));
 }
 
+// A handler that runs the exchange both ways on every keystroke (as a name derived from the one
+// being typed does) must not move the caret away from where the user types.
+TEST_F(Exchange, RewritingAnUnchangedTextLeavesTheCaretWhereTheUserTypes)
+{
+    auto* title = static_cast<QLineEdit*>(dialog.control(id::Title));
+    dialog.setText(id::Title, "Chmie");
+    title->setCursorPosition(2);
+    QTest::keyClick(title, Qt::Key_I);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    dialog.UpdateData(false);
+    QTest::keyClick(title, Qt::Key_Underscore);
+    EXPECT_EQ(dialog.text(id::Title), "Chi_mie");
+}
+
 TEST_F(Exchange, ALongerTitleShownByTheProgramFailsUntilShortened)
 {
     dialog.m_strTitle = std::string(12, 'a');

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QSpontaneKeyEvent>
+#include <algorithm>
+#include <iterator>
 
 using namespace ui;
 
@@ -84,6 +86,23 @@ TEST_F(Events, PressesOnTheSurfaceAndThroughPlainLabelsGiveClientPoints)
     EXPECT_EQ(dialog.lastPoint, label.center());
     QTest::mousePress(dialog.control(id::Count), Qt::LeftButton);
     EXPECT_EQ(dialog.log, (std::vector<std::string> { "left", "right" })) << "a press on an edit stays with the edit";
+}
+
+// Some widgets let the presses they do not use go on to their parent; a control's presses are
+// its own all the same, and none of them reaches the dialog.
+TEST_F(Events, PressesOnControlsThatIgnoreThemStayWithTheControls)
+{
+    auto* tabs = static_cast<QTabBar*>(dialog.control(id::Tabs));
+    const QPoint besideTheTabs(tabs->width() - 2, tabs->height() / 2);
+    ASSERT_EQ(tabs->tabAt(besideTheTabs), -1);
+    QTest::mousePress(tabs, Qt::LeftButton, {}, besideTheTabs);
+    QTest::mousePress(tabs, Qt::RightButton, {}, tabs->tabRect(0).center());
+    QTest::mousePress(dialog.control(id::Progress), Qt::LeftButton);
+    QTest::mousePress(dialog.control(id::Progress), Qt::RightButton);
+    std::vector<std::string> presses;
+    std::copy_if(dialog.log.begin(), dialog.log.end(), std::back_inserter(presses),
+        [](const std::string& line) { return line == "left" || line == "right"; });
+    EXPECT_EQ(presses, std::vector<std::string> {});
 }
 
 TEST_F(Events, TheWheelReachesTheDialogUnlessAChildTakesIt)
