@@ -57,6 +57,15 @@ bool TextFile::write(std::string_view text)
     return !m_writeFailed;
 }
 
+bool TextFile::flush()
+{
+    if (!m_file)
+        return false;
+    if (std::fflush(m_file) != 0)
+        m_writeFailed = true;
+    return !m_writeFailed;
+}
+
 bool TextFile::readLine(std::string& line)
 {
     line.clear();

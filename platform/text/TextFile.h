@@ -28,6 +28,8 @@ public:
     bool close();
 
     bool write(std::string_view text);
+    // Hands what was written to the system; false when any write since the open failed.
+    bool flush();
     // The next line without its line end; false at the end of the file when nothing is left.
     bool readLine(std::string& line);
     // The next word, white space before it skipped, as fscanf's "%s" reads it.

@@ -141,10 +141,10 @@ void ExcelConversion::OnNextStudent()
 
 void ExcelConversion::OnConvertAll()
 {
-    if (m_form.save() == SaveOutcome::FileNotCreated)
+    if (m_form.save() == SaveOutcome::NotSaved)
         return;
     while (LoadNextStudent(m_nRow)) {
-        if (m_form.save() == SaveOutcome::FileNotCreated)
+        if (m_form.save() == SaveOutcome::NotSaved)
             return;
     }
 }

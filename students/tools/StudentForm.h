@@ -9,7 +9,7 @@
 enum class SaveOutcome {
     Written,        // the student is now a line of the students file; the form was cleared
     MissingData,    // a box was empty: nothing written, the user told, the form cleared
-    FileNotCreated, // the students file could not be created: the user told, the form kept as it was
+    NotSaved, // the students file could not be created or written: the user told, the form kept as it was
 };
 
 class StudentForm {

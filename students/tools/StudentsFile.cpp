@@ -28,14 +28,29 @@ bool isComplete(const Student& student)
     return !student.number.empty() && !student.firstName.empty() && !student.familyName.empty();
 }
 
+using PathMessage = std::pair<std::string_view, std::string_view>; // the texts before and after the path
+
+std::string withQuotedPath(const PathMessage& message, const std::filesystem::path& path)
+{
+    return std::string(message.first) + "\"" + filenames::windows1252Name(path) + "\"" + std::string(message.second);
+}
+
 std::string notCreatedText(const LanguageCode& language, const std::filesystem::path& path)
 {
-    const std::string quotedPath = "\"" + filenames::windows1252Name(path) + "\"";
-    const auto [before, after] = ChooseText(language, kOrder,
-        std::pair { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
-        std::pair { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
-        std::pair { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 });
-    return std::string(before) + quotedPath + std::string(after);
+    return withQuotedPath(ChooseText(language, kOrder,
+                              PathMessage { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
+                              PathMessage { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
+                              PathMessage { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 }),
+        path);
+}
+
+std::string notWrittenText(const LanguageCode& language, const std::filesystem::path& path)
+{
+    return withQuotedPath(ChooseText(language, kOrder,
+                              PathMessage { "Impossible d'écrire dans le fichier des étudiants "_w1252, ". L'étudiant n'a peut-être pas été enregistré."_w1252 },
+                              PathMessage { "Unable to write to the students file "_w1252, ". The student may not have been saved."_w1252 },
+                              PathMessage { "Imposible escribir en el fichero de estudiantes "_w1252, ". El estudiante quizás no se ha grabado."_w1252 }),
+        path);
 }
 
 } // namespace
@@ -67,12 +82,15 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     const Student student = form.readForm();
     if (!m_pStudentsFile) {
         messages.showMessage(notCreatedText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
-        return SaveOutcome::FileNotCreated;
+        return SaveOutcome::NotSaved;
     }
     const bool complete = isComplete(student);
-    if (complete)
-        write(student);
-    else
+    if (complete && !write(student)) {
+        // A full disk shows only when the line is handed to the system; the user keeps the entry.
+        messages.showMessage(notWrittenText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
+        return SaveOutcome::NotSaved;
+    }
+    if (!complete)
         messages.showMessage(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
                                  "A data is missing"_w1252, "Falta uno de los datos"_w1252),
             ErrorCaption(m_language), MessageIcon::Error);
@@ -100,8 +118,9 @@ void StudentsFile::openOnFirstSave()
     m_bStudentsFileNotOpened = false;
 }
 
-void StudentsFile::write(const Student& student)
+bool StudentsFile::write(const Student& student)
 {
     m_pStudentsFile->write(fieldForLine(student.number) + "\t" + fieldForLine(student.firstName) + "\t"
         + fieldForLine(student.familyName) + "\n");
+    return m_pStudentsFile->flush();
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     void openOnFirstSave();
-    void write(const Student& student);
+    bool write(const Student& student);
 
     std::filesystem::path m_folder;
     const LanguageCode& m_language;

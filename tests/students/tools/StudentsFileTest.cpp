@@ -139,7 +139,7 @@ TEST(StudentsFile, AFolderThatRefusesTheFileKeepsTheEntryAndTheNextSaveTriesAgai
         ScopedCurrentFolder folder;
         const auto programFolder = folder.path() / "Programme é";
         TarvelRun run(programFolder, c.code);
-        EXPECT_EQ(run.save(kJean), SaveOutcome::FileNotCreated);
+        EXPECT_EQ(run.save(kJean), SaveOutcome::NotSaved);
         EXPECT_EQ(run.form.boxes, kJean) << "nothing typed is lost";
         EXPECT_FALSE(run.file.isOpen());
         const std::string path = filenames::windows1252Name(run.file.path());
@@ -187,4 +187,17 @@ TEST(StudentsFile, ClosingTwiceWritesOneFinalLine)
     run.file.close();
     run.file.close();
     EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240001\tJean\tDUPONT\r\n\r\n");
+}
+
+TEST(StudentsFile, ALineThatCannotReachTheDiskIsReportedAndTheEntryKept)
+{
+    ScopedCurrentFolder folder;
+    TarvelRun run(folder.path());
+    std::filesystem::create_symlink("/dev/full", run.file.path());
+    EXPECT_EQ(run.save(kJean), SaveOutcome::NotSaved);
+    EXPECT_EQ(run.form.boxes, kJean) << "nothing typed is lost";
+    const std::string path = filenames::windows1252Name(run.file.path());
+    const ShownMessage expected { "Unable to write to the students file \"" + path + "\". The student may not have been saved.",
+        "Error", MessageIcon::Error };
+    EXPECT_EQ(run.messages.shown, std::vector { expected });
 }
