@@ -271,8 +271,10 @@ bool CEditableListCtrl::EditCell(int row, int column, std::optional<std::string_
         return false;
     scrollTo(m_model->index(row, column));
     QRect place = GetCellRect(row, column);
-    if (place.right() >= viewport()->width())
-        place.setRight(viewport()->width() - 4);
+    // A cell running beyond the list gets a box that ends 4 pixels short of the list's right side.
+    const int listRight = viewport()->width();
+    if (place.left() + place.width() > listRight)
+        place.setWidth(listRight - 4 - place.left());
     if (!m_edit)
         m_edit = new CInPlaceEdit(*this);
     m_edit->hide();

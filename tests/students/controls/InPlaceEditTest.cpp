@@ -114,4 +114,13 @@ TEST_F(InPlaceEdit, EditCellStartsWithTheGivenTextAndRefusesReadOnlyCells)
     EXPECT_EQ(receivedWith(ui::notify::EndLabelEdit).size(), 1u) << "nothing left to end";
 }
 
+TEST_F(InPlaceEdit, ACellRunningBeyondTheListGetsABoxEndingFourPixelsShortOfTheListsRightSide)
+{
+    list().header()->resizeSection(1, 2000);
+    ASSERT_TRUE(list().EditCell(4, 1));
+    const QRect box = editBox()->geometry();
+    EXPECT_EQ(box.left(), list().GetCellRect(4, 1).left());
+    EXPECT_EQ(box.left() + box.width(), viewport()->width() - 4);
+}
+
 } // namespace
