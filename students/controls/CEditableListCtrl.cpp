@@ -177,7 +177,8 @@ bool CEditableListCtrl::DeleteItem(int row)
 
 bool CEditableListCtrl::DeleteAllItems()
 {
-    return m_model->removeRows(0, GetItemCount());
+    // The model refuses to remove no rows; a list already empty is emptied all the same.
+    return GetItemCount() == 0 || m_model->removeRows(0, GetItemCount());
 }
 
 std::string CEditableListCtrl::GetItemText(int row, int column) const
