@@ -177,7 +177,8 @@ bool CEditableListCtrl::DeleteItem(int row)
 
 bool CEditableListCtrl::DeleteAllItems()
 {
-    return m_model->removeRows(0, GetItemCount());
+    // The model refuses to remove no rows; a list already empty is emptied all the same.
+    return GetItemCount() == 0 || m_model->removeRows(0, GetItemCount());
 }
 
 std::string CEditableListCtrl::GetItemText(int row, int column) const
@@ -271,8 +272,10 @@ bool CEditableListCtrl::EditCell(int row, int column, std::optional<std::string_
         return false;
     scrollTo(m_model->index(row, column));
     QRect place = GetCellRect(row, column);
-    if (place.right() >= viewport()->width())
-        place.setRight(viewport()->width() - 4);
+    // A cell running beyond the list gets a box that ends 4 pixels short of the list's right side.
+    const int listRight = viewport()->width();
+    if (place.left() + place.width() > listRight)
+        place.setWidth(listRight - 4 - place.left());
     if (!m_edit)
         m_edit = new CInPlaceEdit(*this);
     m_edit->hide();

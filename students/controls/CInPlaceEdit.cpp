@@ -72,6 +72,9 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
         return;
     default:
         QLineEdit::keyPressEvent(event);
+        // The keys the box has no use for (the arrows up and down, the page keys) would go on to the
+        // list under it and move its selection while the box stays over the cell.
+        event->accept();
     }
 }
 

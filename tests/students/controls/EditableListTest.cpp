@@ -85,6 +85,7 @@ TEST_F(EditableList, RowsInsertedBeyondTheEndAreAppendedAndDeletedRowsTakeTheirC
     ASSERT_TRUE(list().DeleteAllItems());
     EXPECT_EQ(list().GetItemCount(), 0);
     EXPECT_EQ(list().GetColumnCount(), 3);
+    EXPECT_TRUE(list().DeleteAllItems()) << "an empty list is emptied too";
 }
 
 TEST_F(EditableList, TheDefaultColourStandsForTheListsOwnColoursOfTheMoment)

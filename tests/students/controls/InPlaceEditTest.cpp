@@ -114,4 +114,27 @@ TEST_F(InPlaceEdit, EditCellStartsWithTheGivenTextAndRefusesReadOnlyCells)
     EXPECT_EQ(receivedWith(ui::notify::EndLabelEdit).size(), 1u) << "nothing left to end";
 }
 
+TEST_F(InPlaceEdit, ACellRunningBeyondTheListGetsABoxEndingFourPixelsShortOfTheListsRightSide)
+{
+    list().header()->resizeSection(1, 2000);
+    ASSERT_TRUE(list().EditCell(4, 1));
+    const QRect box = editBox()->geometry();
+    EXPECT_EQ(box.left(), list().GetCellRect(4, 1).left());
+    EXPECT_EQ(box.left() + box.width(), viewport()->width() - 4);
+}
+
+TEST_F(InPlaceEdit, KeysThatTheBoxDoesNotUseStayWithItAndLeaveTheListAlone)
+{
+    for (const Qt::Key key : { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F2 }) {
+        SCOPED_TRACE(testing::Message() << "key " << QKeySequence(key).toString().toStdString());
+        clickCell(3, 1);
+        QTest::keyClick(editBox(), key);
+        EXPECT_TRUE(editBox()->isEditing());
+        EXPECT_EQ(list().GetSelectedRows(), std::vector<int> { 3 });
+        EXPECT_EQ(list().currentIndex().row(), 3);
+        EXPECT_TRUE(receivedWith(ui::notify::KeyDown).empty());
+        QTest::keyClick(editBox(), Qt::Key_Escape);
+    }
+}
+
 } // namespace

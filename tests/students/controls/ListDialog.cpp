@@ -31,6 +31,7 @@ const ui::HandlerTable& ListDialog::handlerTable() const
         ui::onNotify(kListId, ui::notify::EndLabelEdit, &D::OnListNotification),
         ui::onNotify(kListId, ui::notify::DoubleClick, &D::OnListNotification),
         ui::onNotify(kListId, ui::notify::ColumnClick, &D::OnListNotification),
+        ui::onNotify(kListId, ui::notify::KeyDown, &D::OnListNotification),
     };
     return table;
 }
