@@ -46,8 +46,7 @@ GenerationResult ModelGenerator::GenerateModels()
     const long long range = 1LL + (writesCorrectionModel() ? 1 : 0)
         + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
         + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
-    m_range = static_cast<int>(std::min<long long>(range, INT_MAX));
-    m_progress.setRange(m_range);
+    m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
     m_progress.setPosition(0, {}, false);
 
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
