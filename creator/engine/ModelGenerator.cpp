@@ -4,6 +4,7 @@
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/text/FileNames.h"
+#include "shared/StudentsFileName.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,6 +4,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
 #include "shared/MessageSink.h"
+#include "shared/StudentsFileName.h"
 
 #include <string>
 
@@ -51,14 +52,9 @@ StudentsFile::~StudentsFile()
     close();
 }
 
-std::string_view StudentsFile::fileName(const LanguageCode& language)
-{
-    return ChooseText(language, kOrder, "étudiants.txt"_w1252, "students.txt"_w1252, "estudiantes.txt"_w1252);
-}
-
 std::filesystem::path StudentsFile::path() const
 {
-    return m_folder / filenames::nativePath(fileName(m_language));
+    return m_folder / filenames::nativePath(StudentsFileName(m_language));
 }
 
 SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
