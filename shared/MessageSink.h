@@ -3,21 +3,16 @@
 // message-box service, the command-line tool prints to standard error, tests keep a recorder. The
 // box returns when the user has confirmed it. Texts and captions are Windows-1252.
 
-#include <string_view>
+#include "shared/LanguageCode.h"
+#include "shared/MessageIcon.h"
 
-enum class MessageIcon {
-    None,
-    Warning,
-    Error,
-};
+#include <string_view>
 
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
 };
-
-#include "shared/LanguageCode.h"
 
 // The caption of every localized error message of both programs.
 inline std::string_view ErrorCaption(const LanguageCode& language)
