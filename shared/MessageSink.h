@@ -8,15 +8,21 @@
 
 #include <string_view>
 
-class MessageSink {
-public:
-    virtual ~MessageSink() = default;
-    virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
-};
-
 // The caption of every localized error message of both programs.
 inline std::string_view ErrorCaption(const LanguageCode& language)
 {
     return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, std::string_view("Erreur"),
         std::string_view("Error"), std::string_view("Error"));
 }
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+
+    // A localized error message: the text under the error caption of the language, with the error icon.
+    void showError(std::string_view text, const LanguageCode& language)
+    {
+        showMessage(text, ErrorCaption(language), MessageIcon::Error);
+    }
+};

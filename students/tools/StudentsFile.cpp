@@ -62,16 +62,16 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     openOnFirstSave();
     const Student student = form.readForm();
     if (!m_pStudentsFile) {
-        messages.showMessage(notCreatedText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
+        messages.showError(notCreatedText(m_language, path()), m_language);
         return SaveOutcome::FileNotCreated;
     }
     const bool complete = isComplete(student);
     if (complete)
         write(student);
     else
-        messages.showMessage(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
-                                 "A data is missing"_w1252, "Falta uno de los datos"_w1252),
-            ErrorCaption(m_language), MessageIcon::Error);
+        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+                               "A data is missing"_w1252, "Falta uno de los datos"_w1252),
+            m_language);
     form.showStudent({});
     return complete ? SaveOutcome::Written : SaveOutcome::MissingData;
 }
