@@ -30,16 +30,15 @@ namespace ui {
 
 namespace {
 
-bool isButton(ControlKind kind)
-{
-    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton || kind == ControlKind::OwnerDrawButton
-        || kind == ControlKind::BitmapButton || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
-
 bool isPushButton(ControlKind kind)
 {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton || kind == ControlKind::OwnerDrawButton
         || kind == ControlKind::BitmapButton;
+}
+
+bool isButton(ControlKind kind)
+{
+    return isPushButton(kind) || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
 // Whether a row of the handler table may name a control of this kind.
