@@ -346,23 +346,26 @@ int Dialog::defaultButtonId() const
     return IDOK;
 }
 
-void Dialog::pressDefaultButton()
+// A command the keyboard or the close box gives runs even without a control of that id, but a
+// disabled control keeps it from running, as a disabled button cannot be pressed.
+void Dialog::commandUnlessDisabled(int id)
 {
-    const int focused = focusedControl();
-    const bool onPushButton = focused != kNoId && isPushButton(find(focused).row->kind);
-    const int id = onPushButton ? focused : defaultButtonId();
     const auto found = m_controls.find(id);
     if (found != m_controls.end() && !found->second.widget->isEnabled())
         return;
     command(id);
 }
 
+void Dialog::pressDefaultButton()
+{
+    const int focused = focusedControl();
+    const bool onPushButton = focused != kNoId && isPushButton(find(focused).row->kind);
+    commandUnlessDisabled(onPushButton ? focused : defaultButtonId());
+}
+
 void Dialog::cancelFromKeyboard()
 {
-    const auto found = m_controls.find(IDCANCEL);
-    if (found != m_controls.end() && !found->second.widget->isEnabled())
-        return;
-    command(IDCANCEL);
+    commandUnlessDisabled(IDCANCEL);
 }
 
 Dialog* Dialog::owning(const QWidget* widget)
