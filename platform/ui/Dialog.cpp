@@ -5,6 +5,7 @@
 #include "platform/ui/DialogSurface.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/EditValidator.h"
+#include "platform/ui/ModalOwner.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Resources.h"
 
@@ -72,8 +73,7 @@ Dialog::~Dialog()
 
 int Dialog::DoModal()
 {
-    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    build(owner);
+    build(modalOwner());
     runInit();
     if (!m_result)
         m_window->exec();
