@@ -41,11 +41,11 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
     SheetSettings settings = DefaultSheetSettings(language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, settings);
     if (!load.opened) {
-        reporter.showMessage(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, ErrorCaption(language), MessageIcon::Error);
+        reporter.showError(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, language);
         return kFailure;
     }
     if (!load.unreadLines.empty()) {
-        reporter.showMessage(ProjectLinesText(language, projectName, load.unreadLines), ErrorCaption(language), MessageIcon::Error);
+        reporter.showError(ProjectLinesText(language, projectName, load.unreadLines), language);
         return kFailure;
     }
     settings.m_strProjectName = ProjectNameFromPath(projectName);
@@ -59,7 +59,7 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
         const SheetLayout layout(settings);
         const AnswerKey key(*options.key);
         if (const auto problem = key.problem(layout, language)) {
-            reporter.showMessage(*problem, ErrorCaption(language), MessageIcon::Error);
+            reporter.showError(*problem, language);
             return kFailure;
         }
         key.markOn(engine, layout);

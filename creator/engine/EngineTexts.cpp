@@ -47,11 +47,6 @@ std::string_view CorrectionModelSuffix(const LanguageCode& language)
     return choose(language, "ModèleCorrigé"_w1252, "CorrectionModel", "ModeloCorrección"_w1252);
 }
 
-std::string_view StudentsFileName(const LanguageCode& language)
-{
-    return choose(language, "étudiants.txt"_w1252, "students.txt", "estudiantes.txt");
-}
-
 std::string_view FontMissingText(const LanguageCode& language)
 {
     return choose(language, "Impossible d'ouvrir Times.ttf", "Unable to open Times.ttf", "Imposible abrir Times.ttf");

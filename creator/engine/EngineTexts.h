@@ -1,7 +1,7 @@
 #pragma once
 // Every text of the sheet engine in French, English and Spanish, chosen from the language code with
 // "FR" first, then "EN", any other code giving Spanish: the words drawn on the sheet, the default
-// names, the students file's name and the messages. All texts are Windows-1252.
+// names and the messages. All texts are Windows-1252.
 
 #include "shared/LanguageCode.h"
 #include "shared/MessageSink.h"
@@ -18,7 +18,6 @@ std::string_view DefaultEmptyModelName(const LanguageCode& language);
 std::string_view DefaultProjectName(const LanguageCode& language);
 std::string_view EmptyModelSuffix(const LanguageCode& language);
 std::string_view CorrectionModelSuffix(const LanguageCode& language);
-std::string_view StudentsFileName(const LanguageCode& language);
 
 std::string_view FontMissingText(const LanguageCode& language);
 std::string_view GraphicsFailedText(const LanguageCode& language);

@@ -19,7 +19,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 {
     const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
     if (!format) {
-        m_messages.showMessage(NoOutputFormatText(m_language), ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(NoOutputFormatText(m_language), m_language);
         return false;
     }
     if (!format->conversion)
@@ -27,7 +27,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showMessage(ConversionErrorText(m_language, format->extension), ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(ConversionErrorText(m_language, format->extension), m_language);
     };
     std::error_code ignored;
     ImageFile image;

@@ -4,6 +4,7 @@
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/text/FileNames.h"
+#include "shared/StudentsFileName.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,7 +38,7 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_engine.messages().showMessage(NoOutputFormatText(m_engine.language()), ErrorCaption(m_engine.language()), MessageIcon::Error);
+        m_engine.messages().showError(NoOutputFormatText(m_engine.language()), m_engine.language());
         m_result.refused = true;
         return m_result;
     }
@@ -46,8 +47,7 @@ GenerationResult ModelGenerator::GenerateModels()
     const long long range = 1LL + (writesCorrectionModel() ? 1 : 0)
         + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
         + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
-    m_range = static_cast<int>(std::min<long long>(range, INT_MAX));
-    m_progress.setRange(m_range);
+    m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
     m_progress.setPosition(0, {}, false);
 
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
@@ -59,8 +59,8 @@ GenerationResult ModelGenerator::GenerateModels()
     writeNumberedCopies();
 
     if (!m_result.refusedStudentLines.empty()) {
-        m_engine.messages().showMessage(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines),
-            ErrorCaption(m_engine.language()), MessageIcon::Error);
+        m_engine.messages().showError(
+            RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines), m_engine.language());
     }
     return m_result;
 }
@@ -86,7 +86,7 @@ void ModelGenerator::writeIndividualizedCopies()
 {
     StudentsFileReader students;
     if (!students.open(studentsFilePath())) {
-        m_engine.messages().showMessage(StudentsFileMissingText(m_engine.language()), ErrorCaption(m_engine.language()), MessageIcon::Error);
+        m_engine.messages().showError(StudentsFileMissingText(m_engine.language()), m_engine.language());
         m_result.studentsFileMissing = true;
         return;
     }
@@ -122,9 +122,9 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     // for, the message is the conversion's, as when the load of a BMP that was never written fails.
     const bool written = bmpWritten && (!format.conversion || m_exporter.ExportImage(bmpName, baseName, kind));
     if (!bmpWritten) {
-        m_engine.messages().showMessage(format.conversion ? ConversionErrorText(m_engine.language(), format.extension)
-                                                          : BmpWriteFailedText(m_engine.language(), bmpName),
-            ErrorCaption(m_engine.language()), MessageIcon::Error);
+        m_engine.messages().showError(format.conversion ? ConversionErrorText(m_engine.language(), format.extension)
+                                                        : BmpWriteFailedText(m_engine.language(), bmpName),
+            m_engine.language());
     }
     ++(written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);

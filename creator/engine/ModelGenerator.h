@@ -48,6 +48,5 @@ private:
     ProgressSink& m_progress;
     ImageExporter m_exporter;
     GenerationResult m_result;
-    int m_range = 0;
     int m_position = 0;
 };

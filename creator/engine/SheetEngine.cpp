@@ -41,7 +41,7 @@ bool SheetEngine::InitSheetEngine()
 {
     m_nScrollY = 0;
     if (!Graphics::start()) {
-        m_messages.showMessage(GraphicsFailedText(m_language), ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(GraphicsFailedText(m_language), m_language);
         return false;
     }
     ImageFile::startLibrary();
@@ -51,7 +51,7 @@ bool SheetEngine::InitSheetEngine()
     m_pCleanSheet = std::make_unique<SheetBitmap>();
     m_pFont = std::make_unique<TrueTypeFont>();
     if (!m_pFont->load(kFontFile)) {
-        m_messages.showMessage(FontMissingText(m_language), ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(FontMissingText(m_language), m_language);
         ShutdownSheetEngine();
         return false;
     }
@@ -76,7 +76,7 @@ bool SheetEngine::AcceptSettings()
 {
     const auto problem = SheetSettingsProblem(m_settings, m_language);
     if (problem)
-        m_messages.showMessage(*problem, ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(*problem, m_language);
     return !problem;
 }
 

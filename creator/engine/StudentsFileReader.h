@@ -3,10 +3,10 @@
 // first name, a tab and the family name. A line is one record however long it is; each name keeps
 // at most 63 characters and the family name runs to the end of the line (further tabs included).
 // The number is the decimal integer at the start of the line, blanks before it skipped, and it is
-// read from the first field only. A
-// line is refused, and gives no copy, when it does not start with a number, when the number is
-// negative or beyond an int, or when it has fewer than two tabs. Empty lines are not students and
-// are passed over. Lines are counted from 1. Writing the file is the other program's work.
+// read from the first field only. A line is refused, and gives no copy, when it does not start with
+// a number, when the number is negative or beyond an int, or when it has fewer than two tabs. Empty
+// lines are not students and are passed over. Lines are counted from 1. Writing the file is the
+// other program's work.
 
 #include "platform/text/TextFile.h"
 

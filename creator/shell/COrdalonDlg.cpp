@@ -305,7 +305,7 @@ void COrdalonDlg::OnLoadProject()
         return;
     m_strProjectPath = *chosen;
     if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
-        m_messages.showMessage(ProjectFileOpenErrorText(m_szLanguage), ErrorCaption(m_szLanguage), MessageIcon::Error);
+        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), m_szLanguage);
         return;
     }
     checkOutputFormatButton();
@@ -342,12 +342,12 @@ void COrdalonDlg::GenerateModels()
     if (!UpdateData(true) || !m_engine.AcceptSettings())
         return;
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_messages.showMessage(NoOutputFormatText(m_szLanguage), ErrorCaption(m_szLanguage), MessageIcon::Error);
+        m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
         return;
     }
     if (!SaveProjectFile(m_settings)) {
-        m_messages.showMessage(ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"),
-            ErrorCaption(m_szLanguage), MessageIcon::Error);
+        m_messages.showError(
+            ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"), m_szLanguage);
         return;
     }
     ProgressBarSink progress(*this, IDC_PROGRESS);

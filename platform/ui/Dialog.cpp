@@ -5,6 +5,7 @@
 #include "platform/ui/DialogSurface.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/EditValidator.h"
+#include "platform/ui/ModalOwner.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Resources.h"
 
@@ -30,16 +31,15 @@ namespace ui {
 
 namespace {
 
-bool isButton(ControlKind kind)
-{
-    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton || kind == ControlKind::OwnerDrawButton
-        || kind == ControlKind::BitmapButton || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
-
 bool isPushButton(ControlKind kind)
 {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton || kind == ControlKind::OwnerDrawButton
         || kind == ControlKind::BitmapButton;
+}
+
+bool isButton(ControlKind kind)
+{
+    return isPushButton(kind) || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
 // Whether a row of the handler table may name a control of this kind.
@@ -73,8 +73,7 @@ Dialog::~Dialog()
 
 int Dialog::DoModal()
 {
-    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    build(owner);
+    build(modalOwner());
     runInit();
     if (!m_result)
         m_window->exec();
@@ -347,23 +346,26 @@ int Dialog::defaultButtonId() const
     return IDOK;
 }
 
-void Dialog::pressDefaultButton()
+// A command the keyboard or the close box gives runs even without a control of that id, but a
+// disabled control keeps it from running, as a disabled button cannot be pressed.
+void Dialog::commandUnlessDisabled(int id)
 {
-    const int focused = focusedControl();
-    const bool onPushButton = focused != kNoId && isPushButton(find(focused).row->kind);
-    const int id = onPushButton ? focused : defaultButtonId();
     const auto found = m_controls.find(id);
     if (found != m_controls.end() && !found->second.widget->isEnabled())
         return;
     command(id);
 }
 
+void Dialog::pressDefaultButton()
+{
+    const int focused = focusedControl();
+    const bool onPushButton = focused != kNoId && isPushButton(find(focused).row->kind);
+    commandUnlessDisabled(onPushButton ? focused : defaultButtonId());
+}
+
 void Dialog::cancelFromKeyboard()
 {
-    const auto found = m_controls.find(IDCANCEL);
-    if (found != m_controls.end() && !found->second.widget->isEnabled())
-        return;
-    command(IDCANCEL);
+    commandUnlessDisabled(IDCANCEL);
 }
 
 Dialog* Dialog::owning(const QWidget* widget)

@@ -181,6 +181,7 @@ private:
     const HandlerRow* row(Event event, int id, int code = 0) const;
     bool dispatch(Event event, int id, EventArgs& args, int code = 0);
     void command(int id);
+    void commandUnlessDisabled(int id);
     void pressDefaultButton();
     void cancelFromKeyboard();
     int defaultButtonId() const;

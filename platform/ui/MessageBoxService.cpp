@@ -1,10 +1,10 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include "platform/ui/ApplicationLook.h"
+#include "platform/ui/ModalOwner.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Service.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace ui {
@@ -63,8 +63,8 @@ class QtMessageBox : public MessageBoxService {
 public:
     MessageAnswer show(const MessageBoxRequest& request) override
     {
-        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-        QMessageBox box(qtIcon(request.icon), toQt(request.caption), toQt(request.text), qtButtons(request.buttons), owner);
+        QMessageBox box(
+            qtIcon(request.icon), toQt(request.caption), toQt(request.text), qtButtons(request.buttons), modalOwner());
         return answerOf(box.exec());
     }
 };

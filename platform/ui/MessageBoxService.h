@@ -2,12 +2,14 @@
 // Message boxes. Programs call ui::messageBox; tests install a recorder through
 // Service<MessageBoxService> that answers from a queue and keeps what was asked.
 
+#include "shared/MessageIcon.h"
+
 #include <string>
 #include <string_view>
 
 namespace ui {
 
-enum class MessageIcon { None, Error, Information, Warning };
+using MessageIcon = ::MessageIcon;
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 // The values of the answers are the framework's command ids.
 enum class MessageAnswer { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };

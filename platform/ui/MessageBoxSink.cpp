@@ -4,12 +4,9 @@
 
 namespace ui {
 
-void MessageBoxSink::showMessage(std::string_view text, std::string_view caption, ::MessageIcon icon)
+void MessageBoxSink::showMessage(std::string_view text, std::string_view caption, MessageIcon icon)
 {
-    const auto boxIcon = icon == ::MessageIcon::Error ? MessageIcon::Error
-        : icon == ::MessageIcon::Warning               ? MessageIcon::Warning
-                                                       : MessageIcon::None;
-    messageBox(text, caption, boxIcon, MessageButtons::Ok);
+    messageBox(text, caption, icon, MessageButtons::Ok);
 }
 
 } // namespace ui

@@ -8,7 +8,7 @@ namespace ui {
 
 class MessageBoxSink : public MessageSink {
 public:
-    void showMessage(std::string_view text, std::string_view caption, ::MessageIcon icon) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 };
 
 } // namespace ui

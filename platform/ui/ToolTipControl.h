@@ -23,7 +23,6 @@ public:
     void addTool(int id, std::string_view windows1252);
     // An inactive control shows no tooltip; a new one is active.
     void activate(bool active);
-    bool isActive() const { return m_active; }
     std::string toolText(int id) const;
 
 private:

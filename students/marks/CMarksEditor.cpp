@@ -124,8 +124,7 @@ void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
         SetVerdict(row, listRow, -1);
     } else if (mark < 0 || mark > 20) {
-        m_messages.showMessage(markmessages::MarkOutOfRange(m_szLanguage), ErrorCaption(m_szLanguage),
-            MessageIcon::Error);
+        m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
     } else {
         row.m_strRawMark = RescaleRawMark(row, listRow, mark);

@@ -71,12 +71,12 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
     m_bExcelStarted = true;
     m_bWorksheetOpen = m_workbook.openWorkbook(m_strExcelPath).ok();
     if (!m_bWorksheetOpen) {
-        m_messages.showMessage(withArguments(ChooseText(m_language, kOrder,
-                                                 "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
-                                                 "Unable to open the Excel file \"%1\""_w1252,
-                                                 "Imposible abrir el fichero Excel \"%1\""_w1252),
-                                   m_strExcelPath),
-            ErrorCaption(m_language), MessageIcon::Error);
+        m_messages.showError(withArguments(ChooseText(m_language, kOrder,
+                                               "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
+                                               "Unable to open the Excel file \"%1\""_w1252,
+                                               "Imposible abrir el fichero Excel \"%1\""_w1252),
+                                 m_strExcelPath),
+            m_language);
         return;
     }
     // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
@@ -161,11 +161,11 @@ bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
 {
     if (m_workbook.cellText(cellName, text).ok())
         return true;
-    m_messages.showMessage(withArguments(ChooseText(m_language, kOrder,
-                                             "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
-                                             "Unable to read cell %2 of the Excel file \"%1\""_w1252,
-                                             "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),
-                               m_strExcelPath, cellName),
-        ErrorCaption(m_language), MessageIcon::Error);
+    m_messages.showError(withArguments(ChooseText(m_language, kOrder,
+                                           "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
+                                           "Unable to read cell %2 of the Excel file \"%1\""_w1252,
+                                           "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),
+                             m_strExcelPath, cellName),
+        m_language);
     return false;
 }

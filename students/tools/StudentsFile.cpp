@@ -4,6 +4,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
 #include "shared/MessageSink.h"
+#include "shared/StudentsFileName.h"
 
 #include <string>
 
@@ -66,14 +67,9 @@ StudentsFile::~StudentsFile()
     close();
 }
 
-std::string_view StudentsFile::fileName(const LanguageCode& language)
-{
-    return ChooseText(language, kOrder, "étudiants.txt"_w1252, "students.txt"_w1252, "estudiantes.txt"_w1252);
-}
-
 std::filesystem::path StudentsFile::path() const
 {
-    return m_folder / filenames::nativePath(fileName(m_language));
+    return m_folder / filenames::nativePath(StudentsFileName(m_language));
 }
 
 SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
@@ -81,19 +77,19 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     openOnFirstSave();
     const Student student = form.readForm();
     if (!m_pStudentsFile) {
-        messages.showMessage(notCreatedText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
+        messages.showError(notCreatedText(m_language, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     const bool complete = isComplete(student);
     if (complete && !write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
-        messages.showMessage(notWrittenText(m_language, path()), ErrorCaption(m_language), MessageIcon::Error);
+        messages.showError(notWrittenText(m_language, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     if (!complete)
-        messages.showMessage(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
-                                 "A data is missing"_w1252, "Falta uno de los datos"_w1252),
-            ErrorCaption(m_language), MessageIcon::Error);
+        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+                               "A data is missing"_w1252, "Falta uno de los datos"_w1252),
+            m_language);
     form.showStudent({});
     return complete ? SaveOutcome::Written : SaveOutcome::MissingData;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The students file that Tarvel writes and Ordalon reads: one line per student, number, TAB, first
 // name, TAB, family name, CR LF, in Windows-1252, and one empty line at the end. Its name follows the
-// language ("étudiants.txt", "students.txt", "estudiantes.txt") and it lives in the folder the caller
+// language (StudentsFileName, shared with the reader) and it lives in the folder the caller
 // gives, the program's own. This class is the one writer of that file: the first save of a run
 // creates or empties it, later saves append, and close writes the final line end.
 //
@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 class MessageSink;
 class TextFile;
@@ -27,7 +26,6 @@ public:
     StudentsFile& operator=(const StudentsFile&) = delete;
     ~StudentsFile();
 
-    static std::string_view fileName(const LanguageCode& language);
     std::filesystem::path path() const;
 
     // The save button: writes the form's student when all three texts are there, tells the user
