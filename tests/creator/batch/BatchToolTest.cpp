@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 struct ToolRun {
     int status = -1;
     std::string errors;
+    std::string output;
 };
 
 std::string quoted(const std::string& argument)
@@ -32,15 +33,16 @@ std::string quoted(const std::string& argument)
 
 // Runs the tool as a real process; as root, under an unprivileged user so that folder permissions
 // hold as they do for a teacher.
-ToolRun RunTool(const std::vector<std::string>& arguments, const fs::path& errorFile = "../errors.txt")
+ToolRun RunTool(const std::vector<std::string>& arguments, const fs::path& errorFile = "../errors.txt",
+    const fs::path& outputFile = "../output.txt")
 {
     std::string command = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
     command += quoted(ORDALON_BATCH);
     for (const auto& argument : arguments)
         command += " " + quoted(argument);
-    command += " 2>" + quoted(errorFile.string());
+    command += " 2>" + quoted(errorFile.string()) + " >" + quoted(outputFile.string());
     const int status = std::system(command.c_str());
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errorFile) };
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errorFile), ReadBytes(outputFile) };
 }
 
 std::set<std::string> ImagesIn(const fs::path& folder)
@@ -95,6 +97,29 @@ TEST_F(BatchToolTest, TheExampleGivesItsModelAndOneCopyPerStudent)
     EXPECT_EQ(ReadBytes("Chimie.ini"), project);
     EXPECT_EQ(run.errors,
         "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\n[3/5] 1043.png\n[4/5] 1044.png\n[5/5] 1045.png\n");
+}
+
+// The language file, the students file, the font and the images all belong to the project's folder,
+// wherever the tool is started from.
+TEST_F(BatchToolTest, StartedElsewhereItWorksInTheProjectsFolder)
+{
+    fs::current_path(m_folder.path());
+    const ToolRun run = RunTool({ "project/Chimie.ini" }, "errors.txt", "output.txt");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ImagesIn("project"),
+        (std::set<std::string> { "ChimieModèleVide.png", "1042.png", "1043.png", "1044.png", "1045.png" }));
+    EXPECT_EQ(ImagesIn("."), std::set<std::string> {});
+}
+
+TEST_F(BatchToolTest, HelpNamesEveryOptionAndWritesNothing)
+{
+    const ToolRun run = RunTool({ "--help" });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    for (const char* word : { "ordalon-batch [--language FR|EN|ES] [--key KEY] PROJECT.ini", "--language", "--key",
+             "language.cfg", "EN", "A,C,BD,,E", "[3/40] 00000002.png", "exit status" })
+        EXPECT_NE(run.output.find(word), std::string::npos) << word;
+    EXPECT_EQ(ImagesIn("."), std::set<std::string> {});
 }
 
 TEST_F(BatchToolTest, TheKeyMarksTheCorrectionModelInTheChosenLanguage)
@@ -172,6 +197,13 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             "Erreur: La clé donne 31 questions, mais la feuille n'en a que 30.\n", 1 },
         { "unwritable folder", [] { fs::permissions(".", fs::perms::owner_write | fs::perms::others_write, fs::perm_options::remove); },
             { "Chimie.ini" }, kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed, 1 },
+        { "no language file: English, and its students file", [] { fs::remove("language.cfg"); }, { "Chimie.ini" },
+            "[1/1] ChimieEmptyModel.png\nError: Unable to load the students file. Only the empty model and the "
+            "possible correction model have been created\n",
+            1 },
+        { "more questions than the sheet holds",
+            [] { WriteBytes("Chimie.ini", "150\r\n4\r\nT\r\n0\r\n0\r\n4\r\n0\r\nM\r\n2\r\n"); }, { "Chimie.ini" },
+            "Erreur: Le nombre de questions doit être compris entre 2 et 100.\n", 1 },
         { "no project named", [] {}, { "--key", "A" }, "ordalon-batch: No project file is given.\nTry ordalon-batch --help.\n", 2 },
     };
     for (const Case& c : cases) {
