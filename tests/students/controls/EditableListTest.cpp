@@ -143,6 +143,23 @@ TEST_F(EditableList, SelectedCellsAreHighlightedOnlyWhileTheListHasTheFocus)
     EXPECT_EQ(list().GetCellDrawColors(3, 2).background, system.color(QPalette::Base)) << "a row not selected";
 }
 
+TEST_F(EditableList, GridLinesAreDrawnAlongTheRightAndBottomOfEachCellOnlyWhenAsked)
+{
+    const QColor grid = list().palette().color(QPalette::Button);
+    const QColor base = list().palette().color(QPalette::Base);
+    ASSERT_NE(grid, base) << "the test needs lines of another colour than the cells";
+    for (const bool withLines : { true, false }) {
+        SCOPED_TRACE(withLines ? "with grid lines" : "without");
+        list().SetExtendedStyle(withLines ? CEditableListCtrl::GridLines : 0u);
+        const QImage shown = viewport()->grab().toImage();
+        const QRect cell = list().GetCellRect(5, 1);
+        const QColor line = withLines ? grid : base;
+        EXPECT_EQ(shown.pixelColor(cell.right(), cell.center().y()), line);
+        EXPECT_EQ(shown.pixelColor(cell.center().x(), cell.bottom()), line);
+        EXPECT_EQ(shown.pixelColor(cell.center().x() + 10, cell.center().y()), base) << "inside the cell";
+    }
+}
+
 TEST_F(EditableList, TheHeaderAndDoubleClicksAreReportedWithTheirCell)
 {
     const QRect section(list().header()->sectionViewportPosition(2), 0, list().header()->sectionSize(2), list().header()->height());

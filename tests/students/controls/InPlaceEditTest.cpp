@@ -71,6 +71,7 @@ TEST_F(InPlaceEdit, EveryWayOfLeavingEndsTheEditOnceKeepingOrDiscardingTheText)
         list().verticalScrollBar()->setValue(0);
         list().SetCell(1, 1, CELLATTR::Kind::Editable, "a1", CEditableListCtrl::kDefaultColour, CEditableListCtrl::kDefaultColour);
         dialog.received.clear();
+        dialog.cellTextsAtEndOfEdit.clear();
         clickCell(1, 1);
         ASSERT_TRUE(editBox() && editBox()->isVisible());
         QTest::keyClicks(editBox(), "Durand");
@@ -81,6 +82,7 @@ TEST_F(InPlaceEdit, EveryWayOfLeavingEndsTheEditOnceKeepingOrDiscardingTheText)
         EXPECT_EQ(ends[0].subItem, 1);
         EXPECT_EQ(ends[0].text, c.reported);
         EXPECT_EQ(list().GetItemText(1, 1), c.reported.value_or("a1"));
+        EXPECT_EQ(dialog.cellTextsAtEndOfEdit, std::vector { c.reported.value_or("a1") }) << "the list stores the text first";
         EXPECT_FALSE(editBox()->isVisible());
         EXPECT_FALSE(editBox()->isEditing());
         EXPECT_EQ(dialog.okPresses, 0);

@@ -35,3 +35,10 @@ const ui::HandlerTable& ListDialog::handlerTable() const
     };
     return table;
 }
+
+void ListDialog::OnListNotification(ui::Notification& notification)
+{
+    received.push_back(notification);
+    if (notification.code == ui::notify::EndLabelEdit)
+        cellTextsAtEndOfEdit.push_back(m_list->GetItemText(notification.item, notification.subItem));
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 #include "students/controls/CEditableListCtrl.h"
 
+#include <string>
 #include <vector>
 
 inline constexpr int kListId = 10;
@@ -16,6 +17,8 @@ public:
 
     ui::Subclass<CEditableListCtrl> m_list;
     std::vector<ui::Notification> received;
+    // The text of the edited cell as the dialog finds it when an end of edit reaches it.
+    std::vector<std::string> cellTextsAtEndOfEdit;
     int okPresses = 0;
 
     void DoDataExchange(ui::DataExchange& dx) override { dx.control(kListId, m_list); }
@@ -25,5 +28,5 @@ protected:
     const ui::HandlerTable& handlerTable() const override;
 
 private:
-    void OnListNotification(ui::Notification& notification) { received.push_back(notification); }
+    void OnListNotification(ui::Notification& notification);
 };

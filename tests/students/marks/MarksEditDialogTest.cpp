@@ -2,6 +2,7 @@
 
 #include "platform/text/FileNames.h"
 #include "platform/ui/QtText.h"
+#include "students/controls/CGlyphButton.h"
 #include "students/controls/CInPlaceEdit.h"
 #include "students/marks/CMarksEditDlg.h"
 #include "students/res/TarvelResources.h"
@@ -141,36 +142,56 @@ TEST_F(MarksEditDialog, BrowsingReadsTheFileIntoTheListWithItsKindsAndColours)
 
 TEST_F(MarksEditDialog, ColumnsAndTextsFollowTheLanguage)
 {
+    // Labels 1022, 1023, 1024 and 1026, check box 1012, the buttons 1015, 1016, Go back, Save and 1011.
+    const int translated[] = { IDC_REPORT_TITLE_LABEL, IDC_RAISE_LABEL, IDC_POINTS_LABEL, IDC_ROUNDING_LABEL,
+        IDC_WRITE_PAPER_NUMBER, IDC_UPDATE_RAISE, IDC_UPDATE_ROUND, ui::IDCANCEL, ui::IDOK, IDC_BROWSE_MARKS };
     struct Case {
         const char* language;
         const char* caption;
-        const char* firstHeader;
+        std::vector<std::string_view> headers;
         std::vector<std::string_view> rounding;
-        const char* save;
+        std::vector<std::string_view> texts;
     };
     for (const Case& c : {
-             Case { "FR", "Editer un fichier de notes", "NOM",
+             Case { "FR", "Editer un fichier de notes",
+                 { "NOM", "Prénom"_w1252, "Numéro"_w1252, "Note Brute", "Note(sur 20)", "Verdict", "Doute(s)", "Copie (scan)",
+                     "Identité"_w1252 },
                  { "Point entier le plus proche", "Demi-point le plus proche", "Quart de point le plus proche",
                      "Point entier inférieur"_w1252, "Point entier supérieur"_w1252, "Demi-point inférieur"_w1252,
                      "Demi-point supérieur"_w1252, "Quart de point inférieur"_w1252, "Quart de point supérieur"_w1252 },
-                 "Sauvegarder" },
-             Case { "EN", "Edit a marks file", "NAME",
+                 { "Titre ", "Rehausser les notes de :", "points", "Arrondir au :",
+                     "Ecrire le numéro de copie dans le rapport de notes final (pour les réclamations)"_w1252,
+                     "Mettre à jour "_w1252, "Mettre à jour "_w1252, "Revenir", "Sauvegarder",
+                     "Chercher le fichier à éditer"_w1252 } },
+             Case { "EN", "Edit a marks file",
+                 { "NAME", "First name", "Number", "Brute mark", "Mark (/20)", "Result", "Doubt(s)", "Paper (scan)", "Identity" },
                  { "Nearest point", "Nearest half point", "Nearest 0.25 point", "Point below", "Point above", "Half point below",
                      "Half point above", "0.25 below", "0.25 above" },
-                 "Save" },
-             Case { "ES", "Editar un fichero de notas", "APELLIDO",
+                 { "Title", "Increase all marks of :", "points", "Round all marks",
+                     "Write the paper number in the final report (in case of student revision demand)", "Update", "Update",
+                     "Go back", "Save", "Search the file to edit" } },
+             Case { "ES", "Editar un fichero de notas",
+                 { "APELLIDO", "Nombre", "Número"_w1252, "Nota Bruta", "Nota (/ 20)", "Sentencia", "Duda(s)", "Copia (scan)",
+                     "Identidad" },
                  { "Entero más cercano"_w1252, "Medio punto más cercano"_w1252, "Cuarto punto más cercano"_w1252,
                      "Entero inferior", "Entero superior", "Medio punto inferior", "Medio punto superior",
                      "Cuarto punto inferior", "Cuarto punto superior" },
-                 "Grabar" },
+                 { "Título"_w1252, "Aumentar las notas de :", "puntos", "Redondear :",
+                     "Escribir el número de copia en el informe final (en caso de petición de un estudiante)"_w1252,
+                     "Actualizar", "Actualizar", "Ir atrás"_w1252, "Grabar", "Buscar el fichero a editar" } },
          }) {
         SCOPED_TRACE(c.language);
         dialog.m_szLanguage.assign(c.language);
         open();
         EXPECT_EQ(dialog.caption(), c.caption);
-        EXPECT_EQ(dialog.text(ui::IDOK), c.save);
+        for (std::size_t i = 0; i < std::size(translated); ++i)
+            EXPECT_EQ(dialog.text(translated[i]), c.texts[i]) << "control " << translated[i];
+        constexpr unsigned reportLook = CEditableListCtrl::GridLines | CEditableListCtrl::FullRowSelect;
+        EXPECT_EQ(list().GetExtendedStyle() & reportLook, reportLook);
         ASSERT_EQ(list().GetColumnCount(), 9);
-        EXPECT_EQ(ui::fromQt(list().model()->headerData(0, Qt::Horizontal).toString()), c.firstHeader);
+        for (int column = 0; column < 9; ++column)
+            EXPECT_EQ(ui::fromQt(list().model()->headerData(column, Qt::Horizontal).toString()),
+                c.headers[static_cast<std::size_t>(column)]);
         EXPECT_EQ(list().header()->sectionSize(8), list().contentsRect().width() / 9);
         ASSERT_EQ(dialog.comboCount(IDC_ROUNDING), 9);
         for (int item = 0; item < 9; ++item)
@@ -178,6 +199,34 @@ TEST_F(MarksEditDialog, ColumnsAndTextsFollowTheLanguage)
         EXPECT_TRUE(dialog.m_btnSave->hasGlyph());
         EXPECT_TRUE(dialog.m_btnBack->hasGlyph());
     }
+}
+
+TEST_F(MarksEditDialog, SaveShowsTheTickAndGoBackTheCrossOnTheButtonColourOfTheDialog)
+{
+    struct Case {
+        int id;
+        CGlyphButton& button;
+        bool red;
+    };
+    for (const Case& c : { Case { ui::IDOK, *dialog.m_btnSave, false }, Case { ui::IDCANCEL, *dialog.m_btnBack, true } }) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(dialog.controlColors(dialog.control(c.id)).background, QColor(212, 208, 200));
+        const QImage image = c.button.grab().toImage();
+        int red = 0;
+        int green = 0;
+        const QRect glyph = c.button.imageRect();
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
+            for (int x = glyph.left(); x <= glyph.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                red += pixel.red() > 150 && pixel.green() < 80;
+                green += pixel.green() > 150 && pixel.red() < 80;
+            }
+        }
+        EXPECT_GT(c.red ? red : green, 20);
+        EXPECT_EQ(c.red ? green : red, 0);
+    }
+    EXPECT_NE(dialog.controlColors(dialog.control(IDC_BROWSE_MARKS)).background, QColor(212, 208, 200))
+        << "the other controls keep the dialog's colours";
 }
 
 TEST_F(MarksEditDialog, AClickOnAMarkOpensTheEditorOverItAndEscapeCancels)

@@ -1,3 +1,4 @@
+#include "students/tools/CTarvelApp.h"
 #include "students/tools/CTarvelDlg.h"
 
 #include "platform/text/Cp1252.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -137,6 +140,21 @@ TEST_F(TarvelDialog, TranslatesTheElevenTextsButNeitherTheCaptionNorOK)
     }
 }
 
+TEST_F(TarvelDialog, TheWindowCarriesIcon128AndOKAsksForTheButtonColour)
+{
+    CTarvelDlg& dialog = start("EN");
+    const QIcon icon = dialog.window()->windowIcon();
+    for (const int size : { 32, 16 }) {
+        const QImage expected
+            = QImage(QString(":/tarvel/pictures/icon128-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull()) << size;
+        EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32), expected) << size;
+    }
+    EXPECT_EQ(dialog.controlColors(dialog.control(ui::IDCANCEL)).background, QColor(212, 208, 200));
+    EXPECT_NE(dialog.controlColors(dialog.control(IDC_SAVE)).background, QColor(212, 208, 200))
+        << "the other controls keep the dialog's colours";
+}
+
 TEST_F(TarvelDialog, AnUnknownCodeKeepsTheFrenchLabelsButSpeaksAndNamesTheFileInSpanish)
 {
     CTarvelDlg& dialog = start("DE");
@@ -163,6 +181,32 @@ TEST_F(TarvelDialog, EnterSavesTheFormAndTheFamilyNameGoesInCapitals)
     EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"),
         "20240001\tJean\tDUPONT\r\n20240002\t\xE9lodie\tM\xDCLLER\r\n\r\n");
     EXPECT_TRUE(m_messages.asked().empty());
+}
+
+TEST_F(TarvelDialog, TheApplicationRunsTheDialogAndWritesTheStudentsFileBesideTheProgram)
+{
+    WriteBytes("language.cfg", "EN");
+    const fs::path besideTheProgram = filenames::programFolder() / "students.txt";
+    fs::remove(besideTheProgram);
+    std::string caption;
+    ui::test::whenModalShown([&](QWidget* modal) {
+        ui::Dialog& dialog = *ui::Dialog::owning(modal);
+        caption = dialog.caption();
+        QTest::keyClicks(dialog.control(IDC_NAME), "dupont");
+        QTest::keyClicks(dialog.control(IDC_FIRST_NAME), "Jean");
+        QTest::keyClicks(dialog.control(IDC_NUMBER), "20240001");
+        QTest::mouseClick(dialog.control(IDC_SAVE), Qt::LeftButton);
+        QTest::mouseClick(dialog.control(ui::IDCANCEL), Qt::LeftButton);
+    });
+
+    EXPECT_FALSE(CTarvelApp().InitInstance()) << "the application ends with its dialog";
+
+    EXPECT_EQ(caption, "Tarvel");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(212, 208, 200));
+    EXPECT_EQ(ReadBytes(besideTheProgram), "20240001\tJean\tDUPONT\r\n\r\n");
+    EXPECT_FALSE(fs::exists("students.txt")) << "the current folder plays no part";
+    EXPECT_TRUE(m_messages.asked().empty());
+    fs::remove(besideTheProgram);
 }
 
 TEST_F(TarvelDialog, ThreeStudentsThenCloseThroughTheModalRun)
