@@ -8,6 +8,8 @@
 
 #include "support/FileContents.h"
 
+#include <QImage>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,19 +29,20 @@ protected:
         m_settings.m_nOutputFormat = format;
         return m_exporter.ExportImage(baseName + ".bmp", baseName, kind);
     }
-    // Empty when the file holds the engine's sheet pixel for pixel.
-    std::string differenceFromSheet(const fs::path& file, ImageFormat format)
+    // Empty when the file holds the engine's sheet pixel for pixel, as Qt's own decoders read it: a
+    // reader other than the library that wrote the file, as any viewer or scanner software would be.
+    std::string differenceFromSheet(const fs::path& file)
     {
-        ImageFile image;
-        if (!image.load(file, format))
+        const QImage image = QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+        if (image.isNull())
             return "not readable";
         if (image.width() != SheetBitmap::kWidth || image.height() != SheetBitmap::kHeight)
             return "wrong size";
         for (int y = 0; y < SheetBitmap::kHeight; ++y) {
             for (int x = 0; x < SheetBitmap::kWidth; ++x) {
                 const Rgb expected = m_engine.m_pSheet->pixel(x, y);
-                const unsigned rgb = static_cast<unsigned>(expected.red << 16 | expected.green << 8 | expected.blue);
-                if (image.rgb(x, y) != rgb)
+                const QRgb rgb = qRgb(expected.red, expected.green, expected.blue);
+                if (image.pixel(x, y) != rgb)
                     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
@@ -70,7 +73,7 @@ TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
         const fs::path output = std::string("Modèle") + c.extension;
         EXPECT_FALSE(fs::exists("Modèle.bmp")) << c.extension;
         if (c.lossless) {
-            EXPECT_EQ(differenceFromSheet(output, c.readAs), "") << c.extension;
+            EXPECT_EQ(differenceFromSheet(output), "") << c.extension;
         } else {
             ImageFile image;
             ASSERT_TRUE(image.load(output, c.readAs));
@@ -85,7 +88,7 @@ TEST_F(ExportImageTest, BmpOutputKeepsTheBmpAndNeverTouchesTheImageLibrary)
 {
     writeBmp("00000001");
     EXPECT_TRUE(exportAs(0, "00000001", ImageKind::Copy));
-    EXPECT_EQ(differenceFromSheet("00000001.bmp", ImageFormat::Bmp), "");
+    EXPECT_EQ(differenceFromSheet("00000001.bmp"), "");
     // A missing BMP would fail to load; with BMP output nothing tries.
     EXPECT_TRUE(exportAs(0, "absent", ImageKind::Copy));
     EXPECT_TRUE(m_messages.shown.empty());
