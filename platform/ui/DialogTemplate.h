@@ -56,6 +56,8 @@ enum : unsigned {
     VScroll = 1u << 10, // combos and lists show a vertical scroll bar when needed (Qt's always do)
     EditLabels = 1u << 11, // lists allow editing their labels (left to the list's own class)
 };
+// The edit box most templates draw: framed, scrolling sideways, reached by Tab.
+inline constexpr unsigned FramedEdit = Border | AutoHScroll | TabStop;
 }
 
 struct DialogUnitRect {

@@ -3,6 +3,8 @@
 #include "platform/text/FileNames.h"
 #include "support/ui/FileOpenRecorder.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int kFormatButtons[] = { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG };
@@ -19,6 +21,15 @@ protected:
     {
         files.choose(filenames::windows1252Name(std::filesystem::absolute(file)));
         click(IDC_LOAD_PROJECT);
+    }
+    // A fresh start of the program that loads the project saved in the test's folder.
+    std::unique_ptr<COrdalonDlg> reopen(std::string_view projectFile)
+    {
+        auto next = std::make_unique<COrdalonDlg>();
+        next->open();
+        files.choose(filenames::windows1252Name(folder.path() / projectFile));
+        clickOn(*next, IDC_LOAD_PROJECT);
+        return next;
     }
     std::vector<bool> checkedFormats() const
     {
@@ -65,22 +76,19 @@ TEST_F(ProjectLoad, ASavedProjectLoadsBackEverySetting)
     saveFromVisualization();
     ASSERT_EQ(dialog.endResult(), ui::IDOK);
 
-    COrdalonDlg next;
-    next.open();
-    files.choose(filenames::windows1252Name(folder.path() / "Exam.ini"));
-    clickOn(next, IDC_LOAD_PROJECT);
-    EXPECT_EQ(next.text(IDC_QUESTION_COUNT), "40");
-    EXPECT_EQ(next.text(IDC_ANSWER_COUNT), "4");
-    EXPECT_EQ(next.text(IDC_TITLE), "   Chimie organique");
-    EXPECT_TRUE(next.isChecked(IDC_FORMAT_TGA));
-    EXPECT_EQ(next.m_settings.m_nOutputFormat, 3);
-    EXPECT_TRUE(next.isChecked(IDC_MODE_DIGITS));
-    EXPECT_TRUE(next.isChecked(IDC_INDIVIDUALIZED));
-    EXPECT_TRUE(next.isChecked(IDC_ANONYMOUS));
-    EXPECT_EQ(next.text(IDC_COPY_COUNT), "2");
-    EXPECT_EQ(next.text(IDC_EMPTY_MODEL_NAME), "ExamEmptyModel");
-    EXPECT_EQ(next.text(IDC_PROJECT_NAME), "Exam");
-    EXPECT_EQ(next.m_strProjectPath, filenames::windows1252Name(folder.path() / "Exam.ini"));
+    const auto next = reopen("Exam.ini");
+    EXPECT_EQ(next->text(IDC_QUESTION_COUNT), "40");
+    EXPECT_EQ(next->text(IDC_ANSWER_COUNT), "4");
+    EXPECT_EQ(next->text(IDC_TITLE), "   Chimie organique");
+    EXPECT_TRUE(next->isChecked(IDC_FORMAT_TGA));
+    EXPECT_EQ(next->m_settings.m_nOutputFormat, 3);
+    EXPECT_TRUE(next->isChecked(IDC_MODE_DIGITS));
+    EXPECT_TRUE(next->isChecked(IDC_INDIVIDUALIZED));
+    EXPECT_TRUE(next->isChecked(IDC_ANONYMOUS));
+    EXPECT_EQ(next->text(IDC_COPY_COUNT), "2");
+    EXPECT_EQ(next->text(IDC_EMPTY_MODEL_NAME), "ExamEmptyModel");
+    EXPECT_EQ(next->text(IDC_PROJECT_NAME), "Exam");
+    EXPECT_EQ(next->m_strProjectPath, filenames::windows1252Name(folder.path() / "Exam.ini"));
 }
 
 TEST_F(ProjectLoad, ANameTypedWithItsExtensionKeepsIt)
@@ -90,11 +98,8 @@ TEST_F(ProjectLoad, ANameTypedWithItsExtensionKeepsIt)
     saveFromVisualization();
     EXPECT_TRUE(std::filesystem::exists("Exam.ini.ini"));
 
-    COrdalonDlg next;
-    next.open();
-    files.choose(filenames::windows1252Name(folder.path() / "Exam.ini.ini"));
-    clickOn(next, IDC_LOAD_PROJECT);
-    EXPECT_EQ(next.text(IDC_PROJECT_NAME), "Exam.ini");
+    const auto next = reopen("Exam.ini.ini");
+    EXPECT_EQ(next->text(IDC_PROJECT_NAME), "Exam.ini");
 }
 
 TEST_F(ProjectLoad, TheFormatLineChecksItsButtonAloneAndAnUnknownOneChecksNone)
@@ -144,11 +149,8 @@ TEST_F(ProjectLoad, AnEmptyTitleSurvives)
     type(IDC_TITLE, "");
     saveFromVisualization();
     EXPECT_EQ(ReadBytes("QCM.ini").substr(0, 8), "100\r\n5\r\n");
-    COrdalonDlg next;
-    next.open();
-    files.choose(filenames::windows1252Name(folder.path() / "QCM.ini"));
-    clickOn(next, IDC_LOAD_PROJECT);
-    EXPECT_EQ(next.text(IDC_TITLE), "");
+    const auto next = reopen("QCM.ini");
+    EXPECT_EQ(next->text(IDC_TITLE), "");
 }
 
 TEST_F(ProjectLoad, LoadingKeepsTheLanguageTheTabTheMarksAndTheCorrectionName)
