@@ -1,16 +1,84 @@
 #include "platform/text/Cp1252.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace cp1252 {
+
+namespace {
+
+#include "platform/text/Transliterations.inc"
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isCombiningMark(char32_t codePoint)
+{
+    return codePoint >= 0x0300 && codePoint < 0x0370;
+}
+
+char32_t composed(char32_t base, char32_t mark)
+{
+    const auto* found = std::find_if(std::begin(kCompositions), std::end(kCompositions),
+        [&](const Composition& entry) { return entry.base == base && entry.mark == mark; });
+    return found == std::end(kCompositions) ? base : found->composed;
+}
+
+void appendCodePoint(std::string& result, char32_t codePoint)
+{
+    const int byte = byteForCodePoint(codePoint);
+    if (byte >= 0) {
+        result.push_back(static_cast<char>(byte));
+        return;
+    }
+    const auto* found = std::lower_bound(std::begin(kTransliterations), std::end(kTransliterations), codePoint,
+        [](const Transliteration& entry, char32_t wanted) { return entry.codePoint < wanted; });
+    if (found != std::end(kTransliterations) && found->codePoint == codePoint)
+        result += found->text;
+    else
+        result.push_back('?');
+}
+
+} // namespace
 
 std::string fromUtf8(std::string_view utf8)
 {
     std::string result;
     result.reserve(utf8.size());
+    bool havePending = false;
+    char32_t pending = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const int byte = byteForCodePoint(decodeUtf8(utf8, i));
-        result.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+        const char32_t codePoint = decodeUtf8(utf8, i);
+        if (isCombiningMark(codePoint)) {
+            // A mark with no letter before it, or one that makes no known letter, is dropped: the
+            // letter alone is closer to the name than a question mark.
+            if (havePending)
+                pending = composed(pending, codePoint);
+            continue;
+        }
+        if (havePending)
+            appendCodePoint(result, pending);
+        pending = codePoint;
+        havePending = true;
     }
+    if (havePending)
+        appendCodePoint(result, pending);
     return result;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t start = i;
+        const char32_t codePoint = decodeUtf8(bytes, i);
+        const std::size_t length = i - start;
+        if (codePoint == kReplacement && !(length == 3 && lead == 0xEF))
+            return false;
+        const std::size_t shortest = codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+        if (length != shortest || lead > 0xF4 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000))
+            return false;
+    }
+    return true;
 }
 
 std::string toUtf8(std::string_view windows1252)

@@ -3,7 +3,9 @@
 // This header converts between it and UTF-8 (the encoding of the source files, of Qt's widgets and
 // of file names on disk), and gives the literal suffix _w1252 that turns a UTF-8 source literal into
 // Windows-1252 bytes at compile time: "Numéro"_w1252 is a std::string_view of six bytes.
-// Characters that Windows-1252 lacks become "?" at run time and a compile error in a literal.
+// At run time a character that Windows-1252 lacks is written as a reader would write it without that
+// character (a Latin letter as its base letter, Ł as L and ễ as e; a typographic space or dash as the
+// plain one), and as "?" where there is no such letter; in a literal it is a compile error.
 
 #include <cstddef>
 #include <string>
@@ -54,7 +56,12 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& i)
     return codePoint;
 }
 
+// Accents given as combining marks after their letter (as some systems store names) are joined to it
+// first, so "e" followed by U+0301 is "é". Malformed UTF-8 gives "?" for each bad sequence.
 std::string fromUtf8(std::string_view utf8);
+// True when the bytes are well-formed UTF-8 (no overlong form, surrogate or code point past U+10FFFF).
+// Text in Windows-1252 with any byte above 0x7F is almost never well-formed UTF-8.
+bool isValidUtf8(std::string_view bytes);
 std::string toUtf8(std::string_view windows1252);
 
 template <std::size_t N>

@@ -6,6 +6,14 @@ namespace ui {
 
 namespace {
 
+// True when the programs' texts hold the character as one letter of its own or of its base letter
+// ("Ễ" is kept as "E"), so that a capital never turns into "?".
+bool keptAsOneLetter(QChar c)
+{
+    const std::string kept = cp1252::fromUtf8(QString(c).toStdString());
+    return kept.size() == 1 && kept != "?";
+}
+
 // Each letter becomes its own capital, one character for one, and only when the programs' texts can
 // hold that capital: "ß" and "µ" stay as they are. So the text keeps its length, the cursor its
 // place, and no typed letter turns into "?".
@@ -14,7 +22,7 @@ QString capitals(const QString& text)
     QString result = text;
     for (QChar& c : result) {
         const QChar capital = c.toUpper();
-        if (cp1252::byteForCodePoint(capital.unicode()) >= 0)
+        if (keptAsOneLetter(capital))
             c = capital;
     }
     return result;

@@ -69,7 +69,7 @@ TEST(StudentsFileEndToEnd, OrdalonDrawsACopyForEachStudentThatTarvelSaved)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string studentsFile = "étudiants.txt";
     EXPECT_EQ(ReadBytes(tarvelFolder / studentsFile),
-        "20240001\t\xC9lodie\tLEF\xC8VRE\r\n7\tAnh\tNGUY?N\r\n20240003\tGa\xEBl\tM\xDCLLER\r\n\r\n");
+        "20240001\t\xC9lodie\tLEF\xC8VRE\r\n7\tAnh\tNGUYEN\r\n20240003\tGa\xEBl\tM\xDCLLER\r\n\r\n");
     fs::copy_file(tarvelFolder / studentsFile, studentsFile);
 
     fs::copy_file(TIMES_TTF_SOURCE, "times.ttf");
@@ -93,7 +93,7 @@ TEST(StudentsFileEndToEnd, OrdalonDrawsACopyForEachStudentThatTarvelSaved)
         std::string_view identity;
     } copies[] = {
         { "20240001.bmp", 20240001, "Élodie LEFÈVRE"_w1252 },
-        { "7.bmp", 7, "Anh NGUY?N" },
+        { "7.bmp", 7, "Anh NGUYEN" },
         { "20240003.bmp", 20240003, "Gaël MÜLLER"_w1252 },
     };
     for (const auto& copy : copies) {

@@ -24,3 +24,43 @@ TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks)
     EXPECT_EQ(cp1252::fromUtf8("a中b😀c"), "a?b?c");
     EXPECT_EQ(cp1252::fromUtf8("cut\xC3"), "cut?");
 }
+
+TEST(Cp1252, LettersWithoutAByteAreWrittenAsTheirBaseLetter)
+{
+    const struct {
+        const char* utf8;
+        std::string_view expected;
+    } cases[] = {
+        { "Łukasz", "Lukasz" },
+        { "Nguyễn", "Nguyen" },
+        { "Dvořák", "Dvor\xE1k" },
+        { "Ştefan Đorđe", "Stefan Dorde" },
+        { "e\u0301cole", "\xE9" "cole" },
+        { "Nguye\u0302\u0303n", "Nguyen" },
+        { "\u0301a", "a" },
+        { "12\u202F%", "12 %" },
+        { "Jean\u2011Luc", "Jean-Luc" },
+        { "Ωmega", "?mega" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp1252::fromUtf8(c.utf8), c.expected) << c.utf8;
+}
+
+TEST(Cp1252, TellsWellFormedUtf8FromOtherBytes)
+{
+    const struct {
+        std::string_view bytes;
+        bool valid;
+    } cases[] = {
+        { "plain ASCII", true },
+        { "Pr\xC3\xA9nom \xE2\x82\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBD", true },
+        { "Pr\xE9nom", false },
+        { "\xC3", false },
+        { "\xC0\xAF", false },
+        { "\xED\xA0\x80", false },
+        { "\xF4\x90\x80\x80", false },
+        { "\x80", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp1252::isValidUtf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
+}
