@@ -1,23 +1,9 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/text/FileWriting.h"
+
 #include <cctype>
 #include <system_error>
-
-namespace {
-
-// Windows refuses to write a file with the read-only attribute even for an administrator; here the
-// attribute is the absence of every write permission bit, which root would otherwise ignore.
-bool hasReadOnlyAttribute(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto permissions = std::filesystem::status(path, error).permissions();
-    if (error)
-        return false;
-    using std::filesystem::perms;
-    return (permissions & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
-}
-
-} // namespace
 
 TextFile::~TextFile()
 {
@@ -27,10 +13,11 @@ TextFile::~TextFile()
 bool TextFile::open(const std::filesystem::path& path, Mode mode)
 {
     close();
-    if (mode != Mode::Read && hasReadOnlyAttribute(path))
+    if (mode != Mode::Read && filewriting::hasReadOnlyAttribute(path))
         return false;
     const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
     m_file = std::fopen(path.c_str(), fopenMode);
+    m_path = path;
     m_writeFailed = false;
     return m_file != nullptr;
 }
@@ -55,6 +42,31 @@ bool TextFile::write(std::string_view text)
             m_writeFailed = true;
     }
     return !m_writeFailed;
+}
+
+bool TextFile::writeWholeOrNothing(std::string_view text)
+{
+    if (!m_file)
+        return false;
+    const long size = std::ftell(m_file);
+    if (write(text) && flush())
+        return true;
+    if (size >= 0)
+        cutBackTo(size);
+    return false;
+}
+
+// What the stream still holds of the failed text would reach the disk at a later flush, after the
+// text written again, so the stream is closed and the file cut and opened again at its end.
+void TextFile::cutBackTo(long size)
+{
+    std::fclose(m_file);
+    std::error_code error;
+    std::filesystem::resize_file(m_path, static_cast<std::uintmax_t>(size), error);
+    m_file = std::fopen(m_path.c_str(), "r+b");
+    if (m_file)
+        std::fseek(m_file, 0, SEEK_END);
+    m_writeFailed = static_cast<bool>(error);
 }
 
 bool TextFile::flush()

@@ -28,6 +28,10 @@ public:
     bool close();
 
     bool write(std::string_view text);
+    // Writes the text and hands it to the system. When that fails, the file is cut back to what it
+    // held before, so that no part of the text stays to come before a later write, and the failure
+    // is forgotten: false tells the caller that the text is not in the file.
+    bool writeWholeOrNothing(std::string_view text);
     // Hands what was written to the system; false when any write since the open failed.
     bool flush();
     // The next line without its line end; false at the end of the file when nothing is left.
@@ -37,6 +41,9 @@ public:
     void rewind();
 
 private:
+    void cutBackTo(long size);
+
+    std::filesystem::path m_path;
     std::FILE* m_file = nullptr;
     bool m_writeFailed = false;
 };

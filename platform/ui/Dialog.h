@@ -149,6 +149,9 @@ public:
 
 protected:
     virtual const HandlerTable& handlerTable() const;
+    // Enter: the focused push button, else the default button. A dialog whose boxes have an Enter
+    // action of their own overrides it and calls this for the other controls.
+    virtual void pressDefaultButton();
 
 private:
     friend class DataExchange;
@@ -182,7 +185,6 @@ private:
     bool dispatch(Event event, int id, EventArgs& args, int code = 0);
     void command(int id);
     void commandUnlessDisabled(int id);
-    void pressDefaultButton();
     void cancelFromKeyboard();
     int defaultButtonId() const;
     std::vector<int> radioGroup(int firstId) const;

@@ -47,8 +47,10 @@ QStringList FileOpenService::nameFilters(std::string_view filter)
     QStringList filters;
     const QStringList parts = toQt(filter).split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
-        const QString& description = parts[i];
+        // "HTML Files (*.htm;*.html)" names its patterns the way the filter lists them; Qt reads
+        // them from the description's last parentheses, separated by blanks.
         const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        const QString description = QString(parts[i]).replace(u'(' + parts[i + 1] + u')', u'(' + patterns + u')');
         filters << (description.contains(u'(' + patterns + u')') ? description : description + " (" + patterns + ')');
     }
     return filters;

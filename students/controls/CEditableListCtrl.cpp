@@ -377,9 +377,10 @@ void CEditableListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CEditableListCtrl::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_F2) {
         // Kept by the list, so the dialog's default button is not pressed.
         event->accept();
+        EditFirstEditableCell(currentIndex().row());
         return;
     }
     ui::Notification key;
@@ -389,6 +390,27 @@ void CEditableListCtrl::keyPressEvent(QKeyEvent* event)
     SendNotification(key);
     if (self)
         QTreeView::keyPressEvent(event);
+}
+
+void CEditableListCtrl::EditFirstEditableCell(int row)
+{
+    if (row < 0 || !selectionModel()->isRowSelected(row, QModelIndex()))
+        return;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        if (EditCell(row, column))
+            return;
+    }
+}
+
+void CEditableListCtrl::SetSortIndicator(int column, SortOrder order)
+{
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(column, order == SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CEditableListCtrl::ClearSortIndicator()
+{
+    header()->setSortIndicatorShown(false);
 }
 
 void CEditableListCtrl::wheelEvent(QWheelEvent* event)

@@ -11,7 +11,8 @@
 // as 0x00BBGGRR; kDefaultColour stands for the list's own text or background colour.
 //
 // The list notifies its dialog (ui::Dialog::notify) of double clicks, header clicks, key presses
-// and the beginning and end of every edit; Enter pressed in the list never reaches the dialog.
+// and the beginning and end of every edit; Enter pressed in the list never reaches the dialog. F2 or
+// Enter on the current row edits its first editable cell, so the list can be edited from the keyboard.
 
 #include "platform/ui/Notification.h"
 #include "students/controls/CELLATTR.h"
@@ -39,6 +40,7 @@ public:
         FullRowSelect = 1u << 1, // the whole selected row is highlighted, not only its first cell
     };
     enum class ColumnFormat { Left, Right, Center };
+    enum class SortOrder { Ascending, Descending };
 
     // The colours a cell is painted in, the selection rules applied.
     struct CellColors {
@@ -85,6 +87,9 @@ public:
     bool EditCell(int row, int column, std::optional<std::string_view> text = std::nullopt);
     // Ends the edit in progress, if any, keeping the typed text.
     void EndEditing();
+    // Shows in the header which column the rows are sorted by, and in which direction.
+    void SetSortIndicator(int column, SortOrder order);
+    void ClearSortIndicator();
     CInPlaceEdit* GetEditBox() const { return m_edit; } // none before the first edit
 
     QRect GetCellRect(int row, int column) const; // in the coordinates of the list's viewport
@@ -104,6 +109,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void EditFirstEditableCell(int row);
     bool HasCell(int row, int column) const;
     // The colour, or the list's own colour of the role for kDefaultColour.
     int ResolvedColour(int colour, QPalette::ColorRole listRole) const;

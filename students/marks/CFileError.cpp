@@ -29,6 +29,9 @@ Wording ActionWording(FileAction action)
     case FileAction::Create:
         return { "Impossible de créer le fichier"_w1252, "Cannot create the file"_w1252,
             "No se puede crear el fichero"_w1252 };
+    case FileAction::Replace:
+        return { "Impossible de remplacer le fichier"_w1252, "Cannot replace the file"_w1252,
+            "No se puede reemplazar el fichero"_w1252 };
     case FileAction::Write:
         break;
     }
@@ -72,7 +75,10 @@ std::string CFileError::Text(const LanguageCode& language) const
     text += " \"";
     text += filenames::windows1252Name(path);
     text += "\" : ";
-    text += Reason(language, errorNumber);
+    text += action == FileAction::Replace
+        ? std::string(Choose(language, { "il est en lecture seule"_w1252, "it is read-only"_w1252,
+            "es de solo lectura"_w1252 }))
+        : Reason(language, errorNumber);
     text += '.';
     return text;
 }

@@ -12,6 +12,7 @@ enum class FileAction {
     Open,
     Create,
     Write,
+    Replace, // the file has the read-only attribute
 };
 
 struct CFileError {

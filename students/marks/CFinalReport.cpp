@@ -1,13 +1,12 @@
 #include "students/marks/CFinalReport.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/FileWriting.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
 #include "students/marks/MarkWords.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -153,15 +152,16 @@ void CFinalReport::AppendStatistics(std::string& bytes) const
 
 std::optional<CFileError> CFinalReport::Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const
 {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return CFileError { FileAction::Create, errno, path };
-    const std::string bytes = Bytes(title, paperNumbers);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        return CFileError { FileAction::Write, writeError ? writeError : errno, path };
-    return std::nullopt;
+    const filewriting::WriteResult result = filewriting::writeWholeFile(path, Bytes(title, paperNumbers));
+    switch (result.failure) {
+    case filewriting::WriteFailure::None:
+        return std::nullopt;
+    case filewriting::WriteFailure::ReadOnly:
+        return CFileError { FileAction::Replace, 0, path };
+    case filewriting::WriteFailure::NotCreated:
+        return CFileError { FileAction::Create, result.errorNumber, path };
+    case filewriting::WriteFailure::NotWritten:
+        break;
+    }
+    return CFileError { FileAction::Write, result.errorNumber, path };
 }

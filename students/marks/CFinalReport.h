@@ -30,7 +30,8 @@ public:
     static std::string_view FileName(const LanguageCode& language);
 
     std::string Bytes(std::string_view title, PaperNumbers paperNumbers) const;
-    // Creates the file, or empties it, and writes the report; the error when either step failed.
+    // Creates the file, or empties it, and writes the report; the error when either step failed. A
+    // read-only report is not replaced.
     std::optional<CFileError> Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const;
 
 private:

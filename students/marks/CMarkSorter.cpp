@@ -3,6 +3,7 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkNumbers.h"
 
+#include <limits>
 #include <utility>
 
 MarkSortKey SortKeyForColumn(int fullColumn)
@@ -24,6 +25,11 @@ MarkSortKey SortKeyForColumn(int fullColumn)
     }
 }
 
+bool IsAscending(MarkSortKey key)
+{
+    return key != MarkSortKey::Mark && key != MarkSortKey::Doubt;
+}
+
 CMarkSorter::CMarkSorter(CMarkTable& table, MarkSortKey key)
     : m_table(table)
     , m_key(key)
@@ -39,7 +45,8 @@ CMarkSorter::CMarkSorter(CMarkTable& table, MarkSortKey key)
             m_keys.push_back({ row.m_strNumber });
             break;
         case MarkSortKey::Mark:
-            m_keys.push_back({ {}, ReadNumber(row.m_strMark) });
+            // A mark that is not a number goes after every mark.
+            m_keys.push_back({ {}, MarkValue(row.m_strMark, row.m_bMarkTyped).value_or(std::numeric_limits<double>::lowest()) });
             break;
         case MarkSortKey::Doubt:
             m_keys.push_back({ row.m_strDoubt });

@@ -13,7 +13,7 @@
 enum class MarkSortKey {
     FamilyName, // ascending, byte order
     StudentNumber, // ascending as text
-    Mark, // descending as numbers
+    Mark, // descending as numbers, marks that are not numbers last
     Doubt, // descending, byte order
     PaperNumber, // ascending as whole numbers, "~" left where it is
 };
@@ -21,6 +21,8 @@ enum class MarkSortKey {
 // The key of a full list column: names sort by family name, marks and verdicts by mark, and the
 // paper number and any column after it by paper number.
 MarkSortKey SortKeyForColumn(int fullColumn);
+// Whether the key puts the rows in ascending order (the marks and the doubts go descending).
+bool IsAscending(MarkSortKey key);
 
 class CMarkSorter {
 public:

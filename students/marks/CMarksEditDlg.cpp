@@ -3,8 +3,10 @@
 #include "platform/text/Cp1252.h"
 #include "platform/ui/ControlTexts.h"
 #include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "students/marks/CMarkListing.h"
+#include "students/marks/MarkMessages.h"
 #include "students/res/MarksEditTemplate.h"
 #include "students/res/resource.h"
 
@@ -122,6 +124,9 @@ bool CMarksEditDlg::OnInitDialog()
     m_nColumnWidth = m_list->contentsRect().width() / kFullColumnCount;
     for (int column = 0; column < kFullColumnCount; ++column)
         InsertColumn(column, column);
+    // The table kept from an earlier opening decides the columns, so a sort shows its rows under
+    // their own headers.
+    MatchColumns();
     SetControlTexts();
     m_btnSave->SetGlyph(IDB_TICK, kGlyphTransparent);
     m_btnBack->SetGlyph(IDB_CROSS, kGlyphTransparent);
@@ -190,7 +195,8 @@ void CMarksEditDlg::OnBrowse()
     UpdateData(true);
     ui::FileOpenRequest request;
     request.owner = window();
-    request.filter = "HTML Files (*.htm)|*.htm||";
+    request.filter = "HTML Files (*.htm;*.html)|*.htm;*.html||";
+    request.initialFolder = filenames::windows1252Name(std::filesystem::current_path());
     request.flags = ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly;
     const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
     if (!chosen)
@@ -201,6 +207,7 @@ void CMarksEditDlg::OnBrowse()
         ClearList();
         m_editor.ReadMarksFile();
         MatchColumns();
+        m_list->ClearSortIndicator();
         FillList();
     }
     UpdateData(false);
@@ -217,9 +224,11 @@ void CMarksEditDlg::OnDblclkList(ui::Notification& notification)
 void CMarksEditDlg::OnColumnclickList(ui::Notification& notification)
 {
     UpdateData(true);
-    m_editor.SortByColumn(notification.subItem);
+    const MarkSortKey key = m_editor.SortByColumn(notification.subItem);
     ClearList();
     FillList();
+    m_list->SetSortIndicator(notification.subItem,
+        IsAscending(key) ? CEditableListCtrl::SortOrder::Ascending : CEditableListCtrl::SortOrder::Descending);
     notification.result = 0;
 }
 
@@ -270,6 +279,25 @@ void CMarksEditDlg::OnKeydownList(ui::Notification& notification)
         m_list->DeleteItem(listRow);
 }
 
+// Enter in the points box raises the marks and in the rounding box rounds them; in the other boxes it
+// does nothing, so that typing a title or a path never writes the report.
+void CMarksEditDlg::pressDefaultButton()
+{
+    switch (focusedControl()) {
+    case IDC_RAISE_POINTS:
+        OnUpdateRaise();
+        return;
+    case IDC_ROUNDING:
+        OnUpdateRound();
+        return;
+    case IDC_REPORT_TITLE:
+    case IDC_MARKS_FILE_PATH:
+        return;
+    default:
+        ui::Dialog::pressDefaultButton();
+    }
+}
+
 void CMarksEditDlg::OnOK()
 {
     if (!UpdateData(true))
@@ -281,6 +309,11 @@ void CMarksEditDlg::OnOK()
 
 void CMarksEditDlg::OnCancel()
 {
+    if (m_editor.HasUnsavedChanges()
+        && ui::messageBox(markmessages::UnsavedChanges(m_szLanguage), markmessages::kProgramTitle, ui::MessageIcon::Warning,
+               ui::MessageButtons::YesNo)
+            != ui::MessageAnswer::Yes)
+        return;
     m_editor.GoBack();
     m_strFilePath.clear();
     EndDialog(ui::IDCANCEL);

@@ -32,7 +32,8 @@ public:
     // Save: the final report, then the end with OK; a report that cannot be written leaves the
     // dialog open.
     void OnOK() override;
-    // Go back, Escape and the close box: the file is closed, the path and the table emptied.
+    // Go back, Escape and the close box: the file is closed, the path and the table emptied. Edits
+    // that no saved report holds yet are given up only once the teacher said yes.
     void OnCancel() override;
 
     void OnBrowse();
@@ -63,6 +64,7 @@ public:
 
 protected:
     const ui::HandlerTable& handlerTable() const override;
+    void pressDefaultButton() override;
 
 private:
     void SetControlTexts();

@@ -58,13 +58,32 @@ int CMarksEditor::ReadMarksFile()
 {
     if (!m_scanner.m_bOpen)
         return m_table.GetCount();
+    const int firstNewRow = m_table.GetCount();
     const MarksReading reading = ::ReadMarksFile(m_scanner, m_table, m_szLanguage);
     m_bHasIdentity = reading.bHasIdentity;
     if (reading.nRowsLeftOut > 0) {
         m_messages.showMessage(markmessages::RowsLeftOut(m_szLanguage, reading.nRowsLeftOut), markmessages::kProgramTitle,
             MessageIcon::Warning);
     }
+    TellMarksNotNumbers(firstNewRow);
     return m_table.GetCount();
+}
+
+// The operations leave such marks alone, so the teacher is told which ones to type again.
+void CMarksEditor::TellMarksNotNumbers(int firstRow)
+{
+    std::string students;
+    for (int i = firstRow; i < m_table.GetCount(); ++i) {
+        const CMarkRow& row = *m_table.GetAt(i);
+        if (MarkValue(row.m_strMark, row.m_bMarkTyped))
+            continue;
+        students += students.empty() ? "" : ", ";
+        students += row.m_strNumber + " (" + row.m_strMark + ")";
+    }
+    if (!students.empty()) {
+        m_messages.showMessage(markmessages::MarksNotNumbers(m_szLanguage, students), markmessages::kProgramTitle,
+            MessageIcon::Warning);
+    }
 }
 
 int CMarksEditor::ColumnCount() const
@@ -94,16 +113,19 @@ void CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view te
     case kColumnName:
         row.m_strName = UpperCase(text);
         row.m_bNameTyped = true;
+        m_bUnsavedChanges = true;
         SetCell(listRow, kColumnName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
         break;
     case kColumnFirstName:
         row.m_strFirstName = text;
         row.m_bFirstNameTyped = true;
+        m_bUnsavedChanges = true;
         SetCell(listRow, kColumnFirstName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
         break;
     case kColumnNumber:
         row.m_strNumber = text;
         row.m_bNumberTyped = true;
+        m_bUnsavedChanges = true;
         break;
     case kColumnMark:
         CheckMark(tableIndex, listRow, text);
@@ -116,14 +138,16 @@ void CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view te
 void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
 {
     CMarkRow& row = *m_table.GetAt(tableIndex);
-    const double mark = ReadNumber(text);
-    if (mark == -1) {
+    const std::optional<double> typed = ReadTypedNumber(text);
+    const double mark = typed.value_or(-2);
+    if (typed && mark == -1) {
         row.m_strRawMark = RescaleRawMark(row, listRow, 0);
         row.m_strMark = "0.00";
         row.m_bMarkTyped = false;
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
         SetVerdict(row, listRow, -1);
-    } else if (mark < 0 || mark > 20) {
+        m_bUnsavedChanges = true;
+    } else if (!typed || mark < 0 || mark > 20) {
         m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
     } else {
@@ -131,6 +155,7 @@ void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
         row.m_strMark = text;
         row.m_bMarkTyped = true;
         SetVerdict(row, listRow, mark);
+        m_bUnsavedChanges = true;
     }
 }
 
@@ -151,9 +176,10 @@ std::string CMarksEditor::RescaleRawMark(const CMarkRow& row, int listRow, doubl
     return rawMark;
 }
 
+// The cell stays editable, so a mark can be corrected again right after a raise or a rounding.
 void CMarksEditor::ShowMark(int listRow, double mark)
 {
-    SetCell(listRow, kColumnMark, FormatTwoDecimals(mark), CellKind::ReadOnly, kListDefaultColour, kListDefaultColour);
+    SetCell(listRow, kColumnMark, FormatTwoDecimals(mark), CellKind::Editable, kListDefaultColour, kListDefaultColour);
 }
 
 std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedListRows)
@@ -170,27 +196,36 @@ std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedLi
     }
     for (const int tableIndex : tableIndexes)
         m_table.GetAt(tableIndex)->m_bDeleted = true;
+    m_bUnsavedChanges = m_bUnsavedChanges || !tableIndexes.empty();
     std::sort(shownRows.rbegin(), shownRows.rend());
     return shownRows;
 }
 
-void CMarksEditor::SortByColumn(int listColumn)
+MarkSortKey CMarksEditor::SortByColumn(int listColumn)
 {
     const MarkSortKey key = SortKeyForColumn(Listing().FullColumnOf(listColumn));
     CMarkSorter(m_table, key).SortTable(0, m_table.GetCount() - 1);
+    return key;
 }
 
 void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls)
 {
+    const std::optional<double> points = strRaisePoints.empty() ? 0.0 : ReadTypedNumber(strRaisePoints);
+    if (!points) {
+        m_messages.showError(markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
+        return;
+    }
     const std::vector<int> listRows = Listing().ListRowsByTableIndex();
     for (int i = 0; i < m_table.GetCount(); ++i) {
         CMarkRow& row = *m_table.GetAt(i);
-        if (IsAbsentWord(row.m_strVerdict))
+        const std::optional<double> value = MarkValue(row.m_strMark, row.m_bMarkTyped);
+        // A mark that is not a number is left for the teacher to type, as an absent student's is.
+        if (IsAbsentWord(row.m_strVerdict) || !value)
             continue;
         const int listRow = listRows[static_cast<std::size_t>(i)];
-        double mark = ReadNumber(row.m_strMark);
+        double mark = *value;
         if (!strRaisePoints.empty())
-            mark += ReadNumber(strRaisePoints);
+            mark += *points;
         else
             mark = RoundMark(mark, nRounding);
         mark = std::clamp(mark, 0.0, 20.0);
@@ -199,6 +234,7 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
         row.m_strRawMark = RescaleRawMark(row, listRow, mark);
         ShowMark(listRow, mark);
         SetVerdict(row, listRow, mark);
+        m_bUnsavedChanges = true;
     }
     strRaisePoints.clear();
     nRounding = -1;
@@ -211,13 +247,15 @@ bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::st
 {
     m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::None);
     const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
-    const auto error = report.Write(folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)), strTitle, paperNumbers);
+    const std::filesystem::path path = folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage));
+    const auto error = report.Write(path, strTitle, paperNumbers);
     if (error) {
         m_messages.showMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
         return false;
     }
-    m_messages.showMessage(markmessages::OperationFinished(m_szLanguage), markmessages::SuccessCaption(m_szLanguage),
-        MessageIcon::None);
+    m_bUnsavedChanges = false;
+    m_messages.showMessage(markmessages::OperationFinished(m_szLanguage, filenames::windows1252Name(std::filesystem::absolute(path))),
+        markmessages::SuccessCaption(m_szLanguage), MessageIcon::None);
     return true;
 }
 
@@ -226,4 +264,5 @@ void CMarksEditor::GoBack()
     if (m_scanner.m_bOpen)
         m_scanner.CloseFile();
     m_table.RemoveAll();
+    m_bUnsavedChanges = false;
 }

@@ -12,6 +12,7 @@
 #include "students/marks/CListCell.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/CMarksFileScanner.h"
+#include "students/marks/CMarkSorter.h"
 
 #include <filesystem>
 #include <functional>
@@ -44,17 +45,20 @@ public:
     // Marks the table rows shown by the selected list rows as deleted; returns the list rows that the
     // dialog must delete, highest first.
     std::vector<int> DeleteListRows(const std::vector<int>& selectedListRows);
-    // Sorts the whole table, deleted rows included, by the key of the clicked list column. The dialog
-    // then empties and fills the list again.
-    void SortByColumn(int listColumn);
+    // Sorts the whole table, deleted rows included, by the key of the clicked list column, and returns
+    // the key. The dialog then empties and fills the list again.
+    MarkSortKey SortByColumn(int listColumn);
     // Raises every mark not absent by the points, or rounds it by the rule when there are no points,
     // then clears both; showControls runs before the closing message so the controls show them cleared.
+    // Points that are not a number change nothing and are told.
     void UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls);
     // Writes the final report into the folder after the warning; true when it was written. On
     // failure the reason is shown and nothing is written.
     bool WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers);
     // Closes the file and empties the table.
     void GoBack();
+    // True once a name, number or mark was changed or a row deleted, until a report holds them.
+    bool HasUnsavedChanges() const { return m_bUnsavedChanges; }
 
     CMarkTable m_table;
     CMarksFileScanner m_scanner;
@@ -64,6 +68,7 @@ public:
 
 private:
     CMarkListing Listing() const;
+    void TellMarksNotNumbers(int firstRow);
     void SetCell(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour);
     void CheckMark(int tableIndex, int listRow, std::string_view text);
     void SetVerdict(CMarkRow& row, int listRow, double mark);
@@ -72,4 +77,5 @@ private:
 
     IMarksListCells& m_list;
     MessageSink& m_messages;
+    bool m_bUnsavedChanges = false;
 };

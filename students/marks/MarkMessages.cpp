@@ -33,9 +33,10 @@ std::string_view ReportNotEditable(const LanguageCode& language)
         "Cuidado, no se puede editar con Tarvel el fichero final de notas !");
 }
 
-std::string_view OperationFinished(const LanguageCode& language)
+std::string OperationFinished(const LanguageCode& language, std::string_view reportPath)
 {
-    return Choose(language, "Opération terminée !"_w1252, "Operation finished !", "Operación terminada ! "_w1252);
+    return std::string(Choose(language, "Opération terminée !"_w1252, "Operation finished !", "Operación terminada ! "_w1252))
+        + "\n\n" + std::string(reportPath);
 }
 
 std::string_view SuccessCaption(const LanguageCode& language)
@@ -53,6 +54,30 @@ std::string RowsLeftOut(const LanguageCode& language, int count)
         + std::to_string(count)
         + std::string(Choose(language, " étudiant(s) du fichier n'ont pas été lus."_w1252,
             " student(s) of the file were not read."_w1252, " estudiante(s) del fichero no se han leído."_w1252));
+}
+
+std::string MarksNotNumbers(const LanguageCode& language, std::string_view students)
+{
+    return std::string(Choose(language,
+               "Ces notes du fichier ne sont pas des nombres ; elles ne comptent dans aucun calcul tant que vous ne les avez pas corrigées dans la liste : "_w1252,
+               "These marks of the file are not numbers; they count in no computation until you correct them in the list: "_w1252,
+               "Estas notas del fichero no son números; no cuentan en ningún cálculo hasta que las corrija en la lista: "_w1252))
+        + std::string(students) + ".";
+}
+
+std::string_view PointsNotNumber(const LanguageCode& language)
+{
+    return Choose(language, "Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252,
+        "The number of points is not a number: no mark was changed."_w1252,
+        "El número de puntos no es un número: no se ha cambiado ninguna nota."_w1252);
+}
+
+std::string_view UnsavedChanges(const LanguageCode& language)
+{
+    return Choose(language,
+        "Vos modifications ne sont dans aucun rapport enregistré. Revenir sans les enregistrer ?"_w1252,
+        "Your changes are in no saved report. Go back without saving them?"_w1252,
+        "Sus cambios no están en ningún informe grabado. ¿Volver sin grabarlos?"_w1252);
 }
 
 } // namespace markmessages

@@ -79,21 +79,69 @@ bool IsAboveOne(std::string_view number)
     return magnitude > 0;
 }
 
+bool StartsWithWord(std::string_view text, std::string_view lowerCaseWord)
+{
+    if (text.size() < lowerCaseWord.size())
+        return false;
+    for (std::size_t i = 0; i < lowerCaseWord.size(); ++i) {
+        if ((text[i] | 0x20) != lowerCaseWord[i])
+            return false;
+    }
+    return true;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The value of a decimal number that DecimalLength accepted whole; none when it is too large for a
+// double. One too small for a double is 0, as the C library reads it.
+std::optional<double> Converted(std::string_view number, bool negative)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (IsAboveOne(number))
+            return std::nullopt;
+        value = 0.0;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 } // namespace
 
-double ReadNumber(std::string_view text)
+std::optional<double> ReadFileNumber(std::string_view text)
 {
     bool negative = false;
     const std::string_view digits = UnsignedPart(text, negative);
+    // The C library reads these words as infinite or not a number; here they are no mark at all.
+    if (StartsWithWord(digits, "inf") || StartsWithWord(digits, "nan"))
+        return std::nullopt;
     const std::size_t length = DecimalLength(digits);
     if (length == 0)
-        return 0;
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    // Out of range the value is left unset; it is then infinite or 0, as the C library reads it.
-    if (error == std::errc::result_out_of_range)
-        value = IsAboveOne(digits.substr(0, length)) ? HUGE_VAL : 0.0;
-    return negative ? -value : value;
+        return 0.0;
+    return Converted(digits.substr(0, length), negative);
+}
+
+std::optional<double> ReadTypedNumber(std::string_view text)
+{
+    bool negative = false;
+    std::string number(Trimmed(UnsignedPart(text, negative)));
+    std::replace(number.begin(), number.end(), ',', '.');
+    const std::size_t length = DecimalLength(number);
+    if (length == 0 || length != number.size())
+        return std::nullopt;
+    return Converted(number, negative);
+}
+
+std::optional<double> MarkValue(std::string_view mark, bool typed)
+{
+    return typed ? ReadTypedNumber(mark) : ReadFileNumber(mark);
 }
 
 int ReadWholeNumber(std::string_view text)

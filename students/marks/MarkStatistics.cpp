@@ -19,7 +19,11 @@ double AverageMark(const CMarkTable& table)
     int present = 0;
     for (int i = 0; i < table.GetCount(); ++i) {
         const CMarkRow& row = *table.GetAt(i);
-        sum += ReadNumber(row.m_strMark);
+        // A mark that is not a number counts neither in the sum nor in the divisor.
+        const std::optional<double> mark = MarkValue(row.m_strMark, row.m_bMarkTyped);
+        if (!mark)
+            continue;
+        sum += *mark;
         if (!IsAbsentWord(row.m_strVerdict))
             ++present;
     }

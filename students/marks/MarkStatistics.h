@@ -9,7 +9,7 @@
 class CMarkTable;
 
 // The sum of every row's mark divided by the number of rows not absent; absent students add their
-// mark to the sum but do not count in the divisor.
+// mark to the sum but do not count in the divisor, and a mark that is not a number counts in neither.
 double AverageMark(const CMarkTable& table);
 int CountVerdict(const CMarkTable& table, std::string_view word);
 

@@ -63,6 +63,7 @@ TEST(FileOpenFilters, TurnIntoQtNameFilters)
         QStringList { "Projets - Proyectos - Projects (*.ini)" });
     EXPECT_EQ(FileOpenService::nameFilters("Excel Files|*.xls|Tous|*.*||"), (QStringList { "Excel Files (*.xls)", "Tous (*.*)" }));
     EXPECT_EQ(FileOpenService::nameFilters("Images|*.bmp;*.png||"), QStringList { "Images (*.bmp *.png)" });
+    EXPECT_EQ(FileOpenService::nameFilters("HTML Files (*.htm;*.html)|*.htm;*.html||"), QStringList { "HTML Files (*.htm *.html)" });
 }
 
 TEST_F(UiTest, ThePrintRecorderHandsOutAPrinterThatWritesAPdf)

@@ -73,20 +73,25 @@ TEST(FinalReport, TheWarningComesFirstAndTheEndMessageLast)
         const char* language;
         ShownMessage warning;
         ShownMessage finished;
+        const char* fileName;
     };
     const Case cases[] = {
         { "FR", { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252), "Tarvel", MessageIcon::None },
-            { std::string("Opération terminée !"_w1252), std::string("Succès"_w1252), MessageIcon::None } },
+            { std::string("Opération terminée !"_w1252), std::string("Succès"_w1252), MessageIcon::None }, "Notes (finales).htm" },
         { "EN", { "Be careful, the output marks file is not editable by Tarvel !", "Tarvel", MessageIcon::None },
-            { "Operation finished !", "Success", MessageIcon::None } },
+            { "Operation finished !", "Success", MessageIcon::None }, "Marks (final).htm" },
         { "ES", { "Cuidado, no se puede editar con Tarvel el fichero final de notas !", "Tarvel", MessageIcon::None },
-            { std::string("Operación terminada ! "_w1252), "Exito", MessageIcon::None } },
+            { std::string("Operación terminada ! "_w1252), "Exito", MessageIcon::None }, "Notes (finales).htm" },
     };
     for (const auto& c : cases) {
         ScopedCurrentFolder folder;
         RecordedEditor recorded(c.language);
-        EXPECT_TRUE(recorded.editor.WriteFinalReport(folder.path(), "", PaperNumbers::Written));
-        EXPECT_EQ(recorded.messages.shown, (std::vector<ShownMessage> { c.warning, c.finished }));
+        // A relative program folder still gives the full path in the end message.
+        std::filesystem::create_directory("program");
+        EXPECT_TRUE(recorded.editor.WriteFinalReport("program", "", PaperNumbers::Written));
+        ShownMessage finished = c.finished;
+        finished.text += "\n\n" + (folder.path() / "program" / c.fileName).string();
+        EXPECT_EQ(recorded.messages.shown, (std::vector<ShownMessage> { c.warning, finished }));
     }
 }
 
@@ -107,6 +112,35 @@ TEST(FinalReport, AFolderThatCannotHoldTheFileLeavesNothingWrittenAndSaysWhy)
             "Tarvel", MessageIcon::Error }));
     EXPECT_EQ(ReadBytes("not-a-folder"), "");
     EXPECT_EQ(recorded.editor.m_table.GetCount(), 4);
+}
+
+TEST(FinalReport, AReadOnlyReportIsNotReplacedAndTheTeacherIsTold)
+{
+    struct Case {
+        const char* language;
+        const char* fileName;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "FR", "Notes (finales).htm", std::string("Impossible de remplacer le fichier \"%\" : il est en lecture seule."_w1252) },
+        { "EN", "Marks (final).htm", "Cannot replace the file \"%\" : it is read-only." },
+        { "ES", "Notes (finales).htm", "No se puede reemplazar el fichero \"%\" : es de solo lectura." },
+    };
+    for (const auto& c : cases) {
+        ScopedCurrentFolder folder;
+        WriteBytes(c.fileName, "last year's report");
+        std::filesystem::permissions(c.fileName, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        RecordedEditor recorded(c.language);
+        recorded.Read("fr-identite.htm");
+
+        EXPECT_FALSE(recorded.editor.WriteFinalReport(folder.path(), "Chimie", PaperNumbers::Written));
+
+        std::string message = c.message;
+        message.replace(message.find('%'), 1, (folder.path() / c.fileName).string());
+        ASSERT_EQ(recorded.messages.shown.size(), 2u);
+        EXPECT_EQ(recorded.messages.shown[1], (ShownMessage { message, "Tarvel", MessageIcon::Error }));
+        EXPECT_EQ(ReadBytes(c.fileName), "last year's report");
+    }
 }
 
 TEST(FinalReport, DeletedStudentsCountInTheStatistics)
@@ -149,12 +183,11 @@ TEST(FinalReport, TypedTextsCannotAddMarkupAndFileTextsStayAsRead)
     recorded.editor.EndLabelEdit(0, kColumnName, "<b>dupont</b>");
     recorded.editor.EndLabelEdit(1, kColumnFirstName, "Marie<br>");
     recorded.editor.EndLabelEdit(2, kColumnNumber, "<21003>");
-    recorded.editor.EndLabelEdit(2, kColumnMark, "15<i>");
     const std::string report = CFinalReport(recorded.editor.m_table, true, recorded.editor.m_szLanguage)
                                    .Bytes("<script>Chimie</script>", PaperNumbers::Omitted);
 
     for (const char* expected : { "<b><u>&lt;script&gt;Chimie&lt;/script&gt;</u></b>", ">&lt;B&gt;DUPONT&lt;/B&gt;</th>",
-             ">Marie&lt;br&gt;</th>", ">&lt;21003&gt;</th>", ">15&lt;i&gt;</th>", ">O&#39;NEIL</th>", ">Jean </th>" })
+             ">Marie&lt;br&gt;</th>", ">&lt;21003&gt;</th>", ">O&#39;NEIL</th>", ">Jean </th>" })
         EXPECT_NE(report.find(expected), std::string::npos) << expected;
     EXPECT_EQ(report.find("<script>"), std::string::npos);
 }
@@ -166,7 +199,7 @@ TEST(FinalReport, AMarkTypedWithACommaIsReportedAsTyped)
     recorded.editor.EndLabelEdit(1, 2, "12,5");
     const std::string report = CFinalReport(recorded.editor.m_table, false, recorded.editor.m_szLanguage).Bytes("", PaperNumbers::Omitted);
     EXPECT_NE(report.find("<th><align=\"CENTER\">1002</th><th><align=\"CENTER\">12,5</th>"), std::string::npos);
-    EXPECT_NE(report.find("<b>13.75 / 20</b>"), std::string::npos);
+    EXPECT_NE(report.find("<b>14.00 / 20</b>"), std::string::npos) << "12,5 counts as 12.5";
 }
 
 TEST(FinalReport, BeforeAnyFileTheReportCarriesTheNameHeaders)

@@ -76,11 +76,21 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
         { "-2", false, "13.50", "ADMIS", "27/40" },
         { "9.99", true, "9.99", "REFUSE", "19/40" },
         { "10", true, "10", "ADMIS", "20/40" },
-        { "12,5", true, "12,5", "ADMIS", "24/40" },
+        { "12,5", true, "12,5", "ADMIS", "25/40" },
+        { " 9,5 ", true, " 9,5 ", "REFUSE", "19/40" },
+        { "-1,0", true, "0.00", "DEFAILLANT", "0/40" },
         { "15", true, "15", "ADMIS", "30/40" },
         { "15.9", true, "15.9", "ADMIS", "31/40" },
         { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", "0/40" },
         { hugeMark.c_str(), false, "13.50", "ADMIS", "27/40" },
+        { "abc", false, "13.50", "ADMIS", "27/40" },
+        { "12abc", false, "13.50", "ADMIS", "27/40" },
+        { "", false, "13.50", "ADMIS", "27/40" },
+        { "inf", false, "13.50", "ADMIS", "27/40" },
+        { "nan", false, "13.50", "ADMIS", "27/40" },
+        { "0x10", false, "13.50", "ADMIS", "27/40" },
+        { "1e999", false, "13.50", "ADMIS", "27/40" },
+        { "12,5,0", false, "13.50", "ADMIS", "27/40" },
     };
     for (const auto& c : cases) {
         RecordedEditor recorded;
@@ -101,7 +111,7 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
         EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, background })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 3), (CListCell { 3, c.rawMark, R, D, D })) << c.typed;
         const CListCell* markCell = recorded.list.CellAt(0, 4);
-        if (std::string_view(c.typed) == "-1")
+        if (std::string_view(c.typed).starts_with("-1"))
             EXPECT_EQ(*markCell, (CListCell { 4, "0.00", E, D, D }));
         else
             EXPECT_EQ(markCell, nullptr) << c.typed << ": the cell keeps the typed text";
@@ -146,14 +156,46 @@ TEST(MarkCheck, TheRawMarkIsRescaledOnTheMaximumAfterTheFirstSlash)
     }
 }
 
-TEST(MarkCheck, AMarkTypedWithACommaCountsByItsLeadingNumber)
+TEST(MarkCheck, AMarkTypedWithACommaCountsWithItsFraction)
 {
     RecordedEditor recorded;
     Add(recorded.editor, { "1", "10.00", "ADMIS" });
     Add(recorded.editor, { "2", "0.00", "DEFAILLANT" });
+    Add(recorded.editor, { "3", "9.00", "REFUSE" });
     recorded.editor.EndLabelEdit(0, kColumnMark, "12,5");
     EXPECT_EQ(recorded.Row(0).m_strMark, "12,5");
-    EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 12.0);
+    EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.75);
+    recorded.editor.SortByColumn(kColumnMark);
+    EXPECT_EQ(Numbers(recorded.editor), "1 3 2");
+    std::string points = "2,5";
+    int rounding = -1;
+    recorded.editor.UpdateMarks(points, rounding, {});
+    EXPECT_EQ(recorded.Row(0).m_strMark, "15.00");
+    EXPECT_EQ(recorded.Row(1).m_strMark, "11.50");
+}
+
+// Marks of the file that are not finite numbers are left out of every operation: the raise and the
+// rounding leave them, the average counts them nowhere and the sort puts them last.
+TEST(MarkCheck, MarksOfTheFileThatAreNotFiniteNumbersAreLeftOutOfEveryOperation)
+{
+    const char* notNumbers[] = { "inf", "-inf", "INF", "1e999", "-1e999", "nan", "NaN", "infinity" };
+    for (const char* mark : notNumbers) {
+        RecordedEditor recorded;
+        Add(recorded.editor, { "1", mark, "ADMIS", "27/40" });
+        Add(recorded.editor, { "2", "8.00", "REFUSE" });
+        Add(recorded.editor, { "3", "12.00", "ADMIS" });
+        EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.0) << mark;
+        recorded.editor.SortByColumn(kColumnMark);
+        EXPECT_EQ(Numbers(recorded.editor), "3 2 1") << mark;
+        for (int rounding : { 4, -1 }) {
+            std::string points = rounding < 0 ? "3" : "";
+            recorded.editor.UpdateMarks(points, rounding, {});
+        }
+        EXPECT_EQ(recorded.Row(0).m_strMark, "16.00") << mark;
+        EXPECT_EQ(recorded.Row(1).m_strMark, "12.00") << mark;
+        EXPECT_EQ(recorded.Row(2).m_strMark, mark) << "left for the teacher to type";
+        EXPECT_EQ(recorded.Row(2).m_strRawMark, "27/40") << mark;
+    }
 }
 
 TEST(RoundMark, EachRuleBelowOnAndAboveItsSteps)
@@ -197,8 +239,8 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
             { "40/40", "20/40", "0/40", "12/40" } },
         { "-5", { "13.50", "2.00", "0.00", "0.00" }, { "ADMIS", "REFUSE", "DEFAILLANT", "REFUSE" },
             { "27/40", "4/40", "0/40", "0/40" } },
-        { "beaucoup", { "18.50", "7.00", "0.00", "3.00" }, { "ADMIS", "REFUSE", "DEFAILLANT", "REFUSE" },
-            { "37/40", "14/40", "0/40", "6/40" } },
+        { "2,5", { "20.00", "9.50", "0.00", "5.50" }, { "ADMIS", "REFUSE", "DEFAILLANT", "REFUSE" },
+            { "40/40", "19/40", "0/40", "11/40" } },
     };
     for (const auto& c : cases) {
         RecordedEditor recorded;
@@ -215,12 +257,29 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
             EXPECT_EQ(recorded.Row(i).m_strVerdict, c.verdicts[i]) << c.points << " row " << i;
             EXPECT_EQ(recorded.Row(i).m_strRawMark, c.rawMarks[i]) << c.points << " row " << i;
         }
-        EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.marks[0], R, D, D }));
+        EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.marks[0], E, D, D })) << "the mark stays editable";
         EXPECT_EQ(recorded.list.CellAt(2, 4), nullptr) << "an absent student's row is left alone";
         EXPECT_EQ(points, "");
         EXPECT_EQ(rounding, -1);
         EXPECT_EQ(messagesWhenControlsShown, 0u);
         EXPECT_EQ(recorded.messages.shown, (std::vector<ShownMessage> { { std::string("Notes mises à jour"_w1252), "", MessageIcon::None } }));
+    }
+}
+
+TEST(UpdateMarks, PointsThatAreNotANumberChangeNothingAndAreTold)
+{
+    for (const char* points : { "beaucoup", "inf", "nan", "1e999", "0x10", "2,5,0" }) {
+        RecordedEditor recorded;
+        Add(recorded.editor, { "1", "18.5", "ADMIS", "37/40" });
+        std::string typed = points;
+        int rounding = 3;
+        recorded.editor.UpdateMarks(typed, rounding, {});
+        EXPECT_EQ(recorded.Row(0).m_strMark, "18.5") << points;
+        EXPECT_EQ(typed, points) << "the teacher corrects the points rather than typing them again";
+        EXPECT_EQ(recorded.messages.shown,
+            (std::vector<ShownMessage> { { std::string("Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252),
+                "Erreur", MessageIcon::Error } }))
+            << points;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +100,8 @@ TEST_F(MarksEditDialog, BrowsingReadsTheFileIntoTheListWithItsKindsAndColours)
     browse("fr-identite.htm");
 
     ASSERT_EQ(files.asked().size(), 1u);
-    EXPECT_EQ(files.asked()[0].filter, "HTML Files (*.htm)|*.htm||");
+    EXPECT_EQ(files.asked()[0].filter, "HTML Files (*.htm;*.html)|*.htm;*.html||");
+    EXPECT_EQ(files.asked()[0].initialFolder, filenames::windows1252Name(folder.path())) << "the current folder";
     EXPECT_EQ(files.asked()[0].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
     EXPECT_EQ(dialog.text(IDC_MARKS_FILE_PATH), filenames::windows1252Name(MarksFixture("fr-identite.htm")));
     EXPECT_TRUE(messages.asked().empty());
@@ -343,7 +345,6 @@ TEST_F(MarksEditDialog, TheUpdateButtonsRaiseOrRoundEveryMarkAndSaySo)
     dialog.setText(IDC_RAISE_POINTS, "3");
     QTest::mouseClick(dialog.control(IDC_UPDATE_RAISE), Qt::LeftButton);
     EXPECT_EQ(column(4), (std::vector<std::string> { "16.50", "9.00", "20.00", "0.00" }));
-    EXPECT_EQ(list().GetCellAttr(0, 4)->kind, Kind::ReadOnly) << "until the list is filled again";
     EXPECT_EQ(dialog.text(IDC_RAISE_POINTS), "");
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].text, "Notes mises à jour"_w1252);
@@ -354,6 +355,136 @@ TEST_F(MarksEditDialog, TheUpdateButtonsRaiseOrRoundEveryMarkAndSaySo)
     EXPECT_EQ(column(5), (std::vector<std::string> { "ADMIS", "ADMIS", "ADMIS", "DEFAILLANT" }));
     EXPECT_EQ(dialog.comboSelection(IDC_ROUNDING), -1);
     EXPECT_EQ(messages.asked().size(), 2u);
+
+    typeInto(1, 4, "11,5");
+    EXPECT_EQ(tableRow(1).m_strMark, "11,5") << "a mark stays editable after every operation";
+    EXPECT_EQ(tableRow(1).m_strRawMark, "23/40");
+}
+
+TEST_F(MarksEditDialog, EnterInThePointsBoxRaisesTheMarksAndInTheTitleBoxDoesNothing)
+{
+    browse("fr-identite.htm");
+    QTest::mouseClick(dialog.control(IDC_RAISE_POINTS), Qt::LeftButton);
+    QTest::keyClicks(dialog.control(IDC_RAISE_POINTS), "2,5");
+    QTest::keyClick(dialog.control(IDC_RAISE_POINTS), Qt::Key_Return);
+    EXPECT_FALSE(dialog.endResult());
+    EXPECT_EQ(column(4), (std::vector<std::string> { "16.00", "8.50", "20.00", "0.00" }));
+    EXPECT_EQ(texts(messages.asked()), std::vector<std::string> { std::string("Notes mises à jour"_w1252) });
+
+    QTest::mouseClick(dialog.control(IDC_REPORT_TITLE), Qt::LeftButton);
+    QTest::keyClicks(dialog.control(IDC_REPORT_TITLE), "Chimie");
+    QTest::keyClick(dialog.control(IDC_REPORT_TITLE), Qt::Key_Return);
+    EXPECT_FALSE(dialog.endResult());
+    EXPECT_EQ(messages.asked().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(programFolder / "Notes (finales).htm"));
+}
+
+TEST_F(MarksEditDialog, F2OrEnterOnASelectedRowEditsItsFirstEditableCell)
+{
+    for (const Qt::Key key : { Qt::Key_F2, Qt::Key_Return }) {
+        browse("fr-identite.htm");
+        clickCell(2, 3);
+        QTest::keyClick(&list(), key);
+        ASSERT_TRUE(list().GetEditBox() && list().GetEditBox()->isVisible()) << key;
+        EXPECT_EQ(list().GetEditBox()->item(), 2);
+        EXPECT_EQ(list().GetEditBox()->subItem(), 0);
+        QTest::keyClicks(list().GetEditBox(), "leroux");
+        QTest::keyClick(list().GetEditBox(), Qt::Key_Return);
+        EXPECT_EQ(tableRow(2).m_strName, "LEROUX");
+        EXPECT_FALSE(dialog.endResult());
+        dialog.m_editor.GoBack();
+    }
+    browse("fr-sans-identite.htm");
+    clickCell(1, 3);
+    QTest::keyClick(&list(), Qt::Key_F2);
+    ASSERT_TRUE(list().GetEditBox() && list().GetEditBox()->isVisible());
+    EXPECT_EQ(list().GetEditBox()->subItem(), 0) << "the student number";
+}
+
+TEST_F(MarksEditDialog, TheHeaderShowsTheColumnAndTheDirectionOfTheSort)
+{
+    browse("fr-identite.htm");
+    EXPECT_FALSE(list().header()->isSortIndicatorShown());
+    clickHeader(4);
+    EXPECT_TRUE(list().header()->isSortIndicatorShown());
+    EXPECT_EQ(list().header()->sortIndicatorSection(), 4);
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::DescendingOrder) << "the best marks first";
+    clickHeader(0);
+    EXPECT_EQ(list().header()->sortIndicatorSection(), 0);
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    browse("fr-identite.htm");
+    EXPECT_FALSE(list().header()->isSortIndicatorShown()) << "the rows read are in no column's order";
+}
+
+TEST_F(MarksEditDialog, AtEveryOpeningTheColumnsMatchTheTable)
+{
+    browse("fr-sans-identite.htm");
+    QTest::mouseClick(dialog.control(ui::IDOK), Qt::LeftButton);
+    ASSERT_EQ(dialog.endResult(), ui::IDOK);
+    open();
+    ASSERT_EQ(list().GetColumnCount(), 7);
+    EXPECT_EQ(ui::fromQt(list().model()->headerData(0, Qt::Horizontal).toString()), "Numéro"_w1252);
+    clickHeader(2);
+    EXPECT_EQ(column(2), (std::vector<std::string> { "15.50", "7.50", "0.00" })) << "marks under the mark header";
+    EXPECT_EQ(column(3), (std::vector<std::string> { "ADMIS", "REFUSE", "DEFAILLANT" }));
+}
+
+// Escape, the close box and "Revenir" ask before edits that no saved report holds are given up.
+TEST_F(MarksEditDialog, GoingBackWithUnsavedEditsAsksFirst)
+{
+    const struct {
+        const char* way;
+        std::function<void()> goBack;
+    } ways[] = {
+        { "Revenir", [this] { QTest::mouseClick(dialog.control(ui::IDCANCEL), Qt::LeftButton); } },
+        { "Escape", [this] { QTest::keyClick(dialog.control(IDC_REPORT_TITLE), Qt::Key_Escape); } },
+        { "close box", [this] { dialog.window()->close(); } },
+    };
+    const ui::MessageBoxRequest question { std::string("Vos modifications ne sont dans aucun rapport enregistré. Revenir sans "
+                                                       "les enregistrer ?"_w1252),
+        "Tarvel", ui::MessageIcon::Warning, ui::MessageButtons::YesNo };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        browse("fr-identite.htm");
+        way.goBack();
+        EXPECT_EQ(dialog.endResult(), ui::IDCANCEL) << "nothing to lose, nothing asked";
+        EXPECT_TRUE(messages.asked().empty());
+
+        for (const auto& edit : std::vector<std::function<void()>> {
+                 [this] { typeInto(0, 4, "12"); },
+                 [this] { clickCell(1, 3); QTest::keyClick(&list(), Qt::Key_Delete); },
+                 [this] { dialog.setText(IDC_RAISE_POINTS, "1"); QTest::mouseClick(dialog.control(IDC_UPDATE_RAISE), Qt::LeftButton); },
+             }) {
+            open();
+            browse("fr-identite.htm");
+            edit();
+            messages.clear();
+            messages.answer(ui::MessageAnswer::No);
+            way.goBack();
+            ASSERT_EQ(messages.asked().size(), 1u);
+            const ui::MessageBoxRequest& asked = messages.asked()[0];
+            EXPECT_EQ(std::tie(asked.text, asked.caption, asked.icon, asked.buttons),
+                std::tie(question.text, question.caption, question.icon, question.buttons));
+            EXPECT_FALSE(dialog.endResult()) << "No keeps the dialog open";
+            EXPECT_EQ(dialog.m_editor.m_table.GetCount(), 4);
+            messages.answer(ui::MessageAnswer::Yes);
+            way.goBack();
+            EXPECT_EQ(dialog.endResult(), ui::IDCANCEL);
+            EXPECT_EQ(dialog.m_editor.m_table.GetCount(), 0);
+        }
+        messages.clear();
+        open();
+        browse("fr-identite.htm");
+        typeInto(0, 4, "12");
+        QTest::mouseClick(dialog.control(ui::IDOK), Qt::LeftButton);
+        ASSERT_EQ(dialog.endResult(), ui::IDOK);
+        open();
+        messages.clear();
+        way.goBack();
+        EXPECT_EQ(dialog.endResult(), ui::IDCANCEL) << "the edits are in the saved report";
+        EXPECT_TRUE(messages.asked().empty());
+        open();
+    }
 }
 
 TEST_F(MarksEditDialog, GoBackEmptiesTheTableAndThePath)
@@ -377,7 +508,8 @@ TEST_F(MarksEditDialog, AfterSaveTheNextFileReadIsAppendedAndTheColumnsFollowIt)
     QTest::mouseClick(dialog.control(ui::IDOK), Qt::LeftButton);
     EXPECT_EQ(dialog.endResult(), ui::IDOK);
     EXPECT_EQ(texts(messages.asked()),
-        (std::vector<std::string> { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252), std::string("Opération terminée !"_w1252) }));
+        (std::vector<std::string> { std::string("Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252),
+            std::string("Opération terminée !\n\n"_w1252) + filenames::windows1252Name(programFolder / "Notes (finales).htm") }));
     EXPECT_TRUE(std::filesystem::exists(programFolder / "Notes (finales).htm"));
 
     open();

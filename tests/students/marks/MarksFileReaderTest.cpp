@@ -155,6 +155,25 @@ TEST(MarksFileReader, RowsBeyondTheTableCapacityAreLeftOutAndCounted)
     EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage> { expected });
 }
 
+TEST(MarksFileReader, MarksThatAreNotFiniteNumbersAreKeptAsReadAndNamed)
+{
+    ScopedCurrentFolder folder;
+    std::string bytes = ReadBytes(MarksFixture("fr-identite.htm"));
+    for (const auto& [written, replacement] : { std::pair { ">13.50<", ">inf<" }, { ">6.00<", ">1e999<" }, { ">18.00<", ">nan<" } })
+        bytes.replace(bytes.find(written), std::string_view(written).size(), replacement);
+    WriteBytes("infinies.htm", bytes);
+    RecordedEditor recorded;
+    ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "infinies.htm"));
+    EXPECT_EQ(recorded.editor.ReadMarksFile(), 4);
+    EXPECT_EQ(recorded.Row(0).m_strMark, "inf");
+    EXPECT_EQ(recorded.Row(1).m_strMark, "1e999");
+    const ShownMessage expected { std::string("Ces notes du fichier ne sont pas des nombres ; elles ne comptent dans aucun "
+                                              "calcul tant que vous ne les avez pas corrigées dans la liste : 21001 (inf), "
+                                              "21002 (1e999), 21003 (nan)."_w1252),
+        "Tarvel", MessageIcon::Warning };
+    EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage> { expected });
+}
+
 TEST(MarksList, CellsShowTheRowsWithTheirKindsAndColours)
 {
     constexpr auto E = CellKind::Editable;

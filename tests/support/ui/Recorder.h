@@ -24,6 +24,8 @@ public:
 
     void answer(Answer answer) { m_answers.push_back(std::move(answer)); }
     const std::vector<Request>& asked() const { return m_asked; }
+    // Forgets what was asked so far, so that a test can look at the next requests alone.
+    void clear() { m_asked.clear(); }
     std::size_t unusedAnswers() const { return m_answers.size(); }
 
 protected:
