@@ -97,8 +97,8 @@ void CTarvelDlg::addAboutEntry()
     appendSystemMenuEntry(IDM_ABOUTBOX, entry);
 }
 
-// Each showing of the window starts the conversion at the default columns and before row 2; a
-// workbook chosen later keeps them, so a second workbook goes on where the first one stopped.
+// Each showing of the window starts the conversion at the default columns and before row 2, as
+// each workbook chosen later does.
 void CTarvelDlg::startConversionState()
 {
     m_conversion.CloseSession();

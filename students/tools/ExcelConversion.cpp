@@ -3,6 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/WorkbookAccess.h"
 #include "shared/MessageSink.h"
+#include "students/tools/HeaderWord.h"
 #include "students/tools/StudentForm.h"
 
 namespace {
@@ -22,17 +23,6 @@ const HeaderWords& headerWords(const LanguageCode& language)
     static constexpr HeaderWords english { "NAME", "FIRST NAME", "NUMBER" };
     static constexpr HeaderWords spanish { "APELLIDO", "NOMBRE", "NUMERO" };
     return ChooseText(language, kOrder, french, english, spanish);
-}
-
-// Only the ASCII letters change, so an accented header such as "Prénom" keeps its accent and does
-// not match the plain word.
-std::string capitals(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
 }
 
 std::string withArguments(std::string_view pattern, std::string_view path, std::string_view cell = {})
@@ -79,6 +69,11 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
             m_language);
         return;
     }
+    // Each workbook has its own header row and its own first student.
+    m_strNameColumn = "B";
+    m_strFirstNameColumn = "A";
+    m_strNumberColumn = "C";
+    m_nRow = 1;
     // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
     if (!findHeaderColumns()) {
         m_bWorksheetOpen = false;
@@ -100,7 +95,7 @@ bool ExcelConversion::FindHeaderColumn(std::string_view word, std::string& colum
         std::string text;
         if (!readCell(std::string(1, letter) + "1", text))
             return false;
-        text = capitals(std::move(text));
+        text = HeaderCapitals(text);
         if (text.empty())
             return true;
         if (text == word) {

@@ -6,7 +6,7 @@
 // button, so a converted student follows the rules of a typed one.
 //
 // The column letters, the row counter and the workbook path are public members that the dialog binds;
-// they belong to the dialog's whole life and are not reset when another workbook is chosen. The
+// each workbook opened starts them again at the default columns and its own first student. The
 // file-open dialog, the controls and the message boxes are the dialog's, reached through StudentForm
 // and MessageSink. A workbook that cannot be opened or read stops the operation under way with a
 // message naming the file; the program goes on.
@@ -27,7 +27,7 @@ public:
     ExcelConversion(WorkbookAccess& workbook, StudentForm& form, MessageSink& messages, const LanguageCode& language);
 
     // The browse button after the user chose a workbook in the file-open dialog: starts the provider,
-    // opens the workbook, finds the header columns and shows the first student.
+    // opens the workbook, finds the header columns (accents aside) and shows the first student.
     void OpenChosenWorkbook(std::string_view fullPath);
     // Looks for the header word in row 1 from column A to Z, stopping at the first empty cell; a match
     // puts its letter into column. False, after telling the user, when a cell could not be read.

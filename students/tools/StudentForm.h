@@ -8,7 +8,7 @@
 // What one press of the save button did with the entry.
 enum class SaveOutcome {
     Written,        // the student is now a line of the students file; the form was cleared
-    MissingData,    // a box was empty: nothing written, the user told, the form cleared
+    MissingData,    // a box was empty: nothing written, the user told, the form kept as it was
     NotSaved, // the students file could not be created or written: the user told, the form kept as it was
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "platform/text/FileWriting.h"
 #include "platform/text/TextFile.h"
 #include "shared/MessageSink.h"
 #include "shared/StudentsFileName.h"
@@ -54,6 +55,15 @@ std::string notWrittenText(const LanguageCode& language, const std::filesystem::
         path);
 }
 
+std::string notBackedUpText(const LanguageCode& language, const std::filesystem::path& backup)
+{
+    return withQuotedPath(ChooseText(language, kOrder,
+                              PathMessage { "Impossible de garder une copie de l'ancien fichier des étudiants dans "_w1252, ". Le fichier n'a pas été vidé et l'étudiant n'a pas été enregistré."_w1252 },
+                              PathMessage { "Unable to keep a copy of the earlier students file as "_w1252, ". The file was not emptied and the student was not saved."_w1252 },
+                              PathMessage { "Imposible guardar una copia del fichero de estudiantes anterior en "_w1252, ". El fichero no se ha vaciado y el estudiante no se ha grabado."_w1252 }),
+        backup);
+}
+
 } // namespace
 
 StudentsFile::StudentsFile(std::filesystem::path folder, const LanguageCode& language)
@@ -74,24 +84,31 @@ std::filesystem::path StudentsFile::path() const
 
 SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
 {
-    openOnFirstSave();
     const Student student = form.readForm();
-    if (!m_pStudentsFile) {
+    // A refused entry touches no file, so a slip on the empty form cannot empty an earlier list.
+    if (!isComplete(student)) {
+        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+                               "A data is missing"_w1252, "Falta uno de los datos"_w1252),
+            m_language);
+        return SaveOutcome::MissingData;
+    }
+    switch (openOnFirstSave()) {
+    case Opening::Open:
+        break;
+    case Opening::BackupFailed:
+        messages.showError(notBackedUpText(m_language, backupPath()), m_language);
+        return SaveOutcome::NotSaved;
+    case Opening::NotCreated:
         messages.showError(notCreatedText(m_language, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    const bool complete = isComplete(student);
-    if (complete && !write(student)) {
+    if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
         messages.showError(notWrittenText(m_language, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    if (!complete)
-        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
-                               "A data is missing"_w1252, "Falta uno de los datos"_w1252),
-            m_language);
     form.showStudent({});
-    return complete ? SaveOutcome::Written : SaveOutcome::MissingData;
+    return SaveOutcome::Written;
 }
 
 void StudentsFile::close()
@@ -103,20 +120,33 @@ void StudentsFile::close()
     m_pStudentsFile.reset();
 }
 
-void StudentsFile::openOnFirstSave()
+std::filesystem::path StudentsFile::backupPath() const
+{
+    std::filesystem::path backup = path();
+    backup += ".bak";
+    return backup;
+}
+
+// The list an earlier run left is copied beside the file before the file is emptied; without that
+// copy the file is not touched.
+StudentsFile::Opening StudentsFile::openOnFirstSave()
 {
     if (!m_bStudentsFileNotOpened)
-        return;
+        return m_pStudentsFile ? Opening::Open : Opening::NotCreated;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path(), ignored) && !filewriting::hasReadOnlyAttribute(path())
+        && !filewriting::copyFile(path(), backupPath()).ok())
+        return Opening::BackupFailed;
     auto file = std::make_unique<TextFile>();
     if (!file->open(path(), TextFile::Mode::Write))
-        return;
+        return Opening::NotCreated;
     m_pStudentsFile = std::move(file);
     m_bStudentsFileNotOpened = false;
+    return Opening::Open;
 }
 
 bool StudentsFile::write(const Student& student)
 {
-    m_pStudentsFile->write(fieldForLine(student.number) + "\t" + fieldForLine(student.firstName) + "\t"
-        + fieldForLine(student.familyName) + "\n");
-    return m_pStudentsFile->flush();
+    return m_pStudentsFile->writeWholeOrNothing(fieldForLine(student.number) + "\t" + fieldForLine(student.firstName)
+        + "\t" + fieldForLine(student.familyName) + "\n");
 }

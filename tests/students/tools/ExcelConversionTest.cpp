@@ -1,4 +1,5 @@
 #include "students/tools/ExcelConversion.h"
+#include "students/tools/HeaderWord.h"
 
 #include "EntryForm.h"
 
@@ -94,7 +95,8 @@ TEST(ExcelConversion, HeaderWordsChooseTheColumnsAndTheFirstStudentIsShown)
         Student shown;
     } cases[] = {
         { "french.xls", "FR", { "A", "B", "C" }, { "20240001", "Jean", "Dupont" } },
-        { "french_accent.xls", "FR", { "A", "A", "C" }, { "1", "DUPONT", "DUPONT" } },
+        { "french_accent.xls", "FR", { "A", "B", "C" }, { "1", "Jean", "DUPONT" } },
+        { "accented_names.xls", "FR", { "A", "B", "C" }, { "1", "Anh", "Nguyen" } },
         { "english_first.xls", "EN", { "B", "A", "C" }, { "7", "John", "SMITH" } },
         { "english_number_first.xls", "EN", { "B", "C", "A" }, { "8", "Ann", "BROWN" } },
         { "name_blank.xls", "EN", { "B", "C", "B" }, { "9", "Kim", "9" } },
@@ -187,7 +189,7 @@ TEST(ExcelConversion, NextStudentBeforeAnyWorkbookDoesNothing)
     EXPECT_FALSE(run.file.isOpen());
 }
 
-TEST(ExcelConversion, ASecondWorkbookContinuesAtTheRowAfterTheLastOneLoaded)
+TEST(ExcelConversion, ASecondWorkbookStartsAtItsOwnFirstStudentAndColumns)
 {
     ScopedCurrentFolder folder;
     TarvelRun run(folder.path());
@@ -196,8 +198,33 @@ TEST(ExcelConversion, ASecondWorkbookContinuesAtTheRowAfterTheLastOneLoaded)
     run.conversion.OnNextStudent();
     EXPECT_EQ(run.form.boxes.familyName, "Durand");
     run.conversion.OpenChosenWorkbook(workbookPath("second.xls"));
-    EXPECT_EQ(run.form.boxes, (Student { "35", "row 5", "SECOND" }));
-    EXPECT_EQ(run.conversion.m_nRow, 5);
+    EXPECT_EQ(run.form.boxes, (Student { "32", "row 2", "SECOND" }));
+    EXPECT_EQ(run.conversion.m_nRow, 2);
+    run.conversion.OpenChosenWorkbook(workbookPath("no_header.xls"));
+    expectColumns(run.conversion, { "B", "A", "C" }, "a workbook without headers after one with them");
+    EXPECT_EQ(run.form.boxes, (Student { "12", "Jean", "DUPONT" }));
+}
+
+TEST(HeaderCapitals, AccentsAndCaseAreSetAside)
+{
+    const struct {
+        std::string_view cell;
+        std::string_view word;
+    } cases[] = {
+        { "Prénom"_w1252, "PRENOM" },
+        { "PRÉNOM"_w1252, "PRENOM" },
+        { "Numéro"_w1252, "NUMERO" },
+        { "número"_w1252, "NUMERO" },
+        { "àáâãäå ÀÁÂÃÄÅ"_w1252, "AAAAAA AAAAAA" },
+        { "çèéêëìíîïñòóôõöøùúûüýÿ"_w1252, "CEEEEIIIINOOOOOOUUUUYY" },
+        { "ÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŸ"_w1252, "CEEEEIIIINOOOOOOUUUUYY" },
+        { "Šš Žž"_w1252, "SS ZZ" },
+        { "Æ Œ ß Ð × ÷ Þ"_w1252, "Æ Œ ß Ð × ÷ Þ"_w1252 },
+        { "First name", "FIRST NAME" },
+        { "NAME ", "NAME " },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HeaderCapitals(c.cell), c.word) << cp1252::toUtf8(c.cell);
 }
 
 TEST(ExcelConversion, AWorkbookThatCannotBeOpenedIsNamedAndNothingIsLoaded)

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sys/mount.h>
+
 namespace {
 
 // One run of the program: its language, its students file in a folder of its own, its entry form.
@@ -51,16 +56,60 @@ TEST(StudentsFile, ThreeStudentsGiveThreeLinesAndTheFinalEmptyLine)
     EXPECT_TRUE(run.messages.shown.empty());
 }
 
-TEST(StudentsFile, AFirstSaveWithAMissingFieldEmptiesTheFileAndWritesNothing)
+TEST(StudentsFile, ARefusedEntryLeavesTheEarlierFileAndTheFormAlone)
 {
     ScopedCurrentFolder folder;
     WriteBytes(folder.path() / "students.txt", "1\tOld\tENTRY\r\n\r\n");
     TarvelRun run(folder.path());
     EXPECT_EQ(run.save({ "20240001", "", "DUPONT" }), SaveOutcome::MissingData);
-    EXPECT_EQ(run.form.boxes, Student {});
-    EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "");
+    EXPECT_EQ(run.form.boxes, (Student { "20240001", "", "DUPONT" })) << "the teacher only adds the first name";
     run.file.close();
-    EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "\r\n");
+    EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "1\tOld\tENTRY\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(run.file.backupPath()));
+}
+
+TEST(StudentsFile, TheFirstStudentWrittenKeepsTheEarlierFileAsABackup)
+{
+    const struct {
+        const char* code;
+        const char* fileName;
+        const char* backupName;
+    } cases[] = {
+        { "FR", "étudiants.txt", "étudiants.txt.bak" },
+        { "EN", "students.txt", "students.txt.bak" },
+        { "ES", "estudiantes.txt", "estudiantes.txt.bak" },
+    };
+    for (const auto& c : cases) {
+        ScopedCurrentFolder folder;
+        WriteBytes(folder.path() / c.fileName, "1\tOld\tENTRY\r\n\r\n");
+        WriteBytes(folder.path() / c.backupName, "an older backup");
+        TarvelRun run(folder.path(), c.code);
+        run.save({ "", "Jean", "DUPONT" });
+        EXPECT_EQ(ReadBytes(folder.path() / c.backupName), "an older backup") << c.code;
+        EXPECT_EQ(run.save(kJean), SaveOutcome::Written) << c.code;
+        EXPECT_EQ(run.save(kLuc), SaveOutcome::Written) << c.code;
+        run.file.close();
+        EXPECT_EQ(ReadBytes(folder.path() / c.backupName), "1\tOld\tENTRY\r\n\r\n") << c.code;
+        EXPECT_EQ(ReadBytes(folder.path() / c.fileName), "20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n") << c.code;
+    }
+}
+
+TEST(StudentsFile, ABackupThatCannotBeWrittenLeavesTheEarlierFileAndTheEntry)
+{
+    ScopedCurrentFolder folder;
+    WriteBytes(folder.path() / "students.txt", "1\tOld\tENTRY\r\n\r\n");
+    WriteBytes(folder.path() / "students.txt.bak", "kept by the teacher");
+    std::filesystem::permissions(folder.path() / "students.txt.bak", std::filesystem::perms::owner_read);
+    TarvelRun run(folder.path());
+    EXPECT_EQ(run.save(kJean), SaveOutcome::NotSaved);
+    EXPECT_EQ(run.form.boxes, kJean);
+    const ShownMessage expected { "Unable to keep a copy of the earlier students file as \"" + filenames::windows1252Name(run.file.backupPath())
+            + "\". The file was not emptied and the student was not saved.",
+        "Error", MessageIcon::Error };
+    EXPECT_EQ(run.messages.shown, std::vector { expected });
+    run.file.close();
+    EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "1\tOld\tENTRY\r\n\r\n");
+    EXPECT_EQ(ReadBytes(folder.path() / "students.txt.bak"), "kept by the teacher");
 }
 
 TEST(StudentsFile, AMissingFieldIsToldInTheLanguageOfTheCode)
@@ -187,6 +236,49 @@ TEST(StudentsFile, ClosingTwiceWritesOneFinalLine)
     run.file.close();
     run.file.close();
     EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240001\tJean\tDUPONT\r\n\r\n");
+}
+
+// A small filesystem of its own stands for the teacher's disk: it is filled up, a save fails half-way
+// through its line, room is made, and the same student is saved again.
+TEST(StudentsFile, ALineThatFailedOnAFullDiskIsWrittenOnceWhenSavedAgain)
+{
+    ScopedCurrentFolder folder;
+    const std::filesystem::path disk = folder.path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root): " << std::strerror(errno);
+    const struct Unmount {
+        std::filesystem::path path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount { disk };
+
+    TarvelRun run(disk);
+    // 186 lines of 22 bytes leave 4 bytes in the file's first block, less than one more line.
+    std::string expected;
+    for (int i = 0; i < 186; ++i) {
+        const Student student { std::to_string(10000000 + i), "Jean", "DUPONT" };
+        ASSERT_EQ(run.save(student), SaveOutcome::Written);
+        expected += student.number + "\tJean\tDUPONT\r\n";
+    }
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(512, 'x');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    const Student last { "20249999", "Anne", "MARTIN" };
+    EXPECT_EQ(run.save(last), SaveOutcome::NotSaved);
+    EXPECT_EQ(run.form.boxes, last);
+    EXPECT_TRUE(ReadBytes(run.file.path()) == expected) << "nothing of the failed line is left";
+
+    std::filesystem::remove(disk / "filler");
+    EXPECT_EQ(run.save(last), SaveOutcome::Written);
+    EXPECT_EQ(run.save(kLuc), SaveOutcome::Written);
+    EXPECT_EQ(run.messages.shown.size(), 1u);
+    run.file.close();
+    const std::string written = ReadBytes(run.file.path());
+    ASSERT_TRUE(written.starts_with(expected));
+    EXPECT_EQ(written.substr(expected.size()), "20249999\tAnne\tMARTIN\r\n20240003\tLuc\tDURAND\r\n\r\n") << "once";
 }
 
 TEST(StudentsFile, ALineThatCannotReachTheDiskIsReportedAndTheEntryKept)

@@ -87,10 +87,12 @@ protected:
 
     // Types as a user does, so that each box applies its own style; characters with no key of
     // their own too.
-    void type(int id, std::string_view windows1252)
+    void type(int id, std::string_view windows1252) { typeQt(id, ui::toQt(windows1252)); }
+    // Any character, also those that Windows-1252 lacks.
+    void typeQt(int id, const QString& text)
     {
         QWidget* box = m_dialog->control(id);
-        for (const QChar c : ui::toQt(windows1252)) {
+        for (const QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(box, &press);
         }
@@ -161,7 +163,8 @@ TEST_F(TarvelDialog, AnUnknownCodeKeepsTheFrenchLabelsButSpeaksAndNamesTheFileIn
     type(IDC_NAME, "DUPONT");
     click(IDC_SAVE);
     EXPECT_EQ(m_messages.asked(), std::vector { errorBox("Falta uno de los datos", "Error") });
-    fillForm("DUPONT", "Jean", "1");
+    type(IDC_FIRST_NAME, "Jean");
+    type(IDC_NUMBER, "1");
     click(IDC_SAVE);
     click(ui::IDCANCEL);
     EXPECT_EQ(dialog.endResult(), ui::IDOK);
@@ -261,18 +264,64 @@ TEST_F(TarvelDialog, ClosingWithoutAnySaveLeavesTheStudentsFileAlone)
     EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "1\tOld\tENTRY\r\n\r\n");
 }
 
-TEST_F(TarvelDialog, AFirstSaveWithAMissingFieldEmptiesTheFileAndTheFormIsCleared)
+TEST_F(TarvelDialog, EnterOnTheEmptyFormKeepsYesterdaysListAndARefusedEntryKeepsTheForm)
 {
     WriteBytes(m_programFolder / "students.txt", "1\tOld\tENTRY\r\n\r\n");
-    start("EN");
+    CTarvelDlg& dialog = start("EN");
+    QTest::keyClick(dialog.control(IDC_NAME), Qt::Key_Return);
     type(IDC_NAME, "DUPONT");
     type(IDC_NUMBER, "20240001");
     click(IDC_SAVE);
-    EXPECT_EQ(m_messages.asked(), std::vector { errorBox("A data is missing", "Error") });
+    EXPECT_EQ(m_messages.asked(), (std::vector { errorBox("A data is missing", "Error"), errorBox("A data is missing", "Error") }));
+    EXPECT_EQ(form(), "DUPONT||20240001") << "the teacher only adds the first name";
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "1\tOld\tENTRY\r\n\r\n");
+    EXPECT_FALSE(fs::exists(m_programFolder / "students.txt.bak"));
+
+    type(IDC_FIRST_NAME, "Jean");
+    click(IDC_SAVE);
     EXPECT_EQ(form(), "||");
-    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "");
     click(ui::IDCANCEL);
-    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "\r\n");
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "20240001\tJean\tDUPONT\r\n\r\n");
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt.bak"), "1\tOld\tENTRY\r\n\r\n");
+}
+
+// Names from elsewhere, typed into the form or read from a workbook, lose only what Windows-1252
+// cannot write: a letter outside it is its base letter, and the family name goes in capitals.
+TEST_F(TarvelDialog, LettersOutsideWindows1252AreWrittenAsTheirBaseLetterFromTheFormAndTheWorkbook)
+{
+    const struct {
+        const char* familyName;
+        const char* firstName;
+        const char* line;
+    } names[] = {
+        { "Nguyễn", "Anh", "1\tAnh\tNGUYEN" },
+        { "Wałęsa", "Łukasz", "2\tLukasz\tWALESA" },
+        { "Dvořák", "Antonín", "3\tAnton\xEDn\tDVOR\xC1K" },
+        { "Popescu", "Ştefan", "4\tStefan\tPOPESCU" },
+        { "Đorđević", "Đorđe", "5\tDorde\tDORDEVIC" },
+    };
+    std::string expected;
+    for (const auto& name : names)
+        expected += std::string(name.line) + "\r\n";
+    expected += "\r\n";
+
+    start("FR");
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        typeQt(IDC_NAME, QString::fromUtf8(names[i].familyName));
+        typeQt(IDC_FIRST_NAME, QString::fromUtf8(names[i].firstName));
+        type(IDC_NUMBER, std::to_string(i + 1));
+        click(IDC_SAVE);
+    }
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"), expected) << "typed";
+
+    ui::test::FileOpenRecorder fileOpen;
+    start("FR");
+    fileOpen.choose(TEST_DATA_DIR "/accented_names.xls");
+    click(IDC_BROWSE_EXCEL);
+    click(IDC_CONVERT_ALL);
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"), expected) << "from the workbook, headers \"Prénom\" and \"Numéro\"";
 }
 
 TEST_F(TarvelDialog, AProgramFolderThatRefusesTheFileKeepsTheFormAndTheNextSaveTriesAgain)

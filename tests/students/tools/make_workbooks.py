@@ -40,3 +40,10 @@ workbook("gaps_and_breaks.xls", ["Nom", "prenom", "NUMERO"], [
     ["ROUX", None, 22],
     ["VAN\tDAM", "Jean\nClaude", 23],
 ])
+workbook("accented_names.xls", ["Nom", "Prénom", "Numéro"], [
+    ["Nguyễn", "Anh", 1],
+    ["Wałęsa", "Łukasz", 2],
+    ["Dvořák", "Antonín", 3],
+    ["Popescu", "Ştefan", 4],
+    ["Đorđević", "Đorđe", 5],
+])
