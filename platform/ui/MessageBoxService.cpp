@@ -65,6 +65,9 @@ public:
     {
         QMessageBox box(
             qtIcon(request.icon), toQt(request.caption), toQt(request.text), qtButtons(request.buttons), modalOwner());
+        // A yes-or-no question gives something up on yes, so Enter alone answers no.
+        if (request.buttons == MessageButtons::YesNo)
+            box.setDefaultButton(QMessageBox::No);
         return answerOf(box.exec());
     }
 };
