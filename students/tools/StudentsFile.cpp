@@ -32,36 +32,37 @@ bool isComplete(const Student& student)
 
 using PathMessage = std::pair<std::string_view, std::string_view>; // the texts before and after the path
 
-std::string withQuotedPath(const PathMessage& message, const std::filesystem::path& path)
+struct PathMessages {
+    PathMessage french;
+    PathMessage english;
+    PathMessage spanish;
+};
+
+const PathMessages kNotCreated {
+    { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
+    { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
+    { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 },
+};
+
+const PathMessages kNotWritten {
+    { "Impossible d'écrire dans le fichier des étudiants "_w1252, ". L'étudiant n'a peut-être pas été enregistré."_w1252 },
+    { "Unable to write to the students file "_w1252, ". The student may not have been saved."_w1252 },
+    { "Imposible escribir en el fichero de estudiantes "_w1252, ". El estudiante quizás no se ha grabado."_w1252 },
+};
+
+const PathMessages kNotBackedUp {
+    { "Impossible de garder une copie de l'ancien fichier des étudiants dans "_w1252,
+        ". Le fichier n'a pas été vidé et l'étudiant n'a pas été enregistré."_w1252 },
+    { "Unable to keep a copy of the earlier students file as "_w1252,
+        ". The file was not emptied and the student was not saved."_w1252 },
+    { "Imposible guardar una copia del fichero de estudiantes anterior en "_w1252,
+        ". El fichero no se ha vaciado y el estudiante no se ha grabado."_w1252 },
+};
+
+std::string withQuotedPath(const LanguageCode& language, const PathMessages& messages, const std::filesystem::path& path)
 {
+    const PathMessage& message = ChooseText(language, kOrder, messages.french, messages.english, messages.spanish);
     return std::string(message.first) + "\"" + filenames::windows1252Name(path) + "\"" + std::string(message.second);
-}
-
-std::string notCreatedText(const LanguageCode& language, const std::filesystem::path& path)
-{
-    return withQuotedPath(ChooseText(language, kOrder,
-                              PathMessage { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
-                              PathMessage { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
-                              PathMessage { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 }),
-        path);
-}
-
-std::string notWrittenText(const LanguageCode& language, const std::filesystem::path& path)
-{
-    return withQuotedPath(ChooseText(language, kOrder,
-                              PathMessage { "Impossible d'écrire dans le fichier des étudiants "_w1252, ". L'étudiant n'a peut-être pas été enregistré."_w1252 },
-                              PathMessage { "Unable to write to the students file "_w1252, ". The student may not have been saved."_w1252 },
-                              PathMessage { "Imposible escribir en el fichero de estudiantes "_w1252, ". El estudiante quizás no se ha grabado."_w1252 }),
-        path);
-}
-
-std::string notBackedUpText(const LanguageCode& language, const std::filesystem::path& backup)
-{
-    return withQuotedPath(ChooseText(language, kOrder,
-                              PathMessage { "Impossible de garder une copie de l'ancien fichier des étudiants dans "_w1252, ". Le fichier n'a pas été vidé et l'étudiant n'a pas été enregistré."_w1252 },
-                              PathMessage { "Unable to keep a copy of the earlier students file as "_w1252, ". The file was not emptied and the student was not saved."_w1252 },
-                              PathMessage { "Imposible guardar una copia del fichero de estudiantes anterior en "_w1252, ". El fichero no se ha vaciado y el estudiante no se ha grabado."_w1252 }),
-        backup);
 }
 
 } // namespace
@@ -96,15 +97,15 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     case Opening::Open:
         break;
     case Opening::BackupFailed:
-        messages.showError(notBackedUpText(m_language, backupPath()), m_language);
+        messages.showError(withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
         return SaveOutcome::NotSaved;
     case Opening::NotCreated:
-        messages.showError(notCreatedText(m_language, path()), m_language);
+        messages.showError(withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
-        messages.showError(notWrittenText(m_language, path()), m_language);
+        messages.showError(withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     form.showStudent({});
