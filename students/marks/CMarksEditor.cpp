@@ -138,8 +138,9 @@ void CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view te
 void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
 {
     CMarkRow& row = *m_table.GetAt(tableIndex);
+    // Text that is not a number is refused as a mark out of range is, never taken as 0.
     const std::optional<double> typed = ReadTypedNumber(text);
-    const double mark = typed.value_or(-2);
+    const double mark = typed.value_or(-1);
     if (typed && mark == -1) {
         row.m_strRawMark = RescaleRawMark(row, listRow, 0);
         row.m_strMark = "0.00";
