@@ -102,10 +102,7 @@ void CTarvelDlg::addAboutEntry()
 void CTarvelDlg::startConversionState()
 {
     m_conversion.CloseSession();
-    m_conversion.m_strNameColumn = "B";
-    m_conversion.m_strFirstNameColumn = "A";
-    m_conversion.m_strNumberColumn = "C";
-    m_conversion.m_nRow = 1;
+    m_conversion.StartAtDefaultColumns();
 }
 
 void CTarvelDlg::setControlTexts()

@@ -70,16 +70,21 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
         return;
     }
     // Each workbook has its own header row and its own first student.
-    m_strNameColumn = "B";
-    m_strFirstNameColumn = "A";
-    m_strNumberColumn = "C";
-    m_nRow = 1;
+    StartAtDefaultColumns();
     // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
     if (!findHeaderColumns()) {
         m_bWorksheetOpen = false;
         return;
     }
     LoadNextStudent(m_nRow);
+}
+
+void ExcelConversion::StartAtDefaultColumns()
+{
+    m_strNameColumn = "B";
+    m_strFirstNameColumn = "A";
+    m_strNumberColumn = "C";
+    m_nRow = 1;
 }
 
 bool ExcelConversion::findHeaderColumns()

@@ -39,6 +39,8 @@ public:
     // Saves the form, then loads and saves every remaining row. It stops early when the students file
     // cannot be created, so the student on display is kept in the form rather than overwritten.
     void OnConvertAll();
+    // The family names in column B, the first names in A, the numbers in C, and row 2 next.
+    void StartAtDefaultColumns();
     // The closing step's part: quits the provider when it was started.
     void CloseSession();
 
