@@ -1,5 +1,6 @@
 #include "students/marks/CMarkListing.h"
 
+#include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkWords.h"
 
 #include <utility>
@@ -9,6 +10,12 @@ namespace {
 int UnknownTextBackground(const std::string& text)
 {
     return text == "?" ? kGreyBackground : kListDefaultColour;
+}
+
+// A mark that is not a number is grey like an unknown name, so the teacher finds it to type it.
+int MarkBackground(const CMarkRow& row)
+{
+    return MarkValue(row.m_strMark, row.m_bMarkTyped) ? kListDefaultColour : kGreyBackground;
 }
 
 } // namespace
@@ -79,7 +86,7 @@ std::vector<CListCell> CMarkListing::CellsOf(const CMarkRow& row) const
     }
     cells.push_back(Cell(kColumnNumber, row.m_strNumber, CellKind::Editable, kListDefaultColour, UnknownTextBackground(row.m_strNumber)));
     cells.push_back(Cell(kColumnRawMark, row.m_strRawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour));
-    cells.push_back(Cell(kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour));
+    cells.push_back(Cell(kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, MarkBackground(row)));
     cells.push_back(Cell(kColumnVerdict, row.m_strVerdict, CellKind::ReadOnly, kListDefaultColour, VerdictBackground(row.m_strVerdict)));
     cells.push_back(Cell(kColumnDoubt, row.m_strDoubt, CellKind::ReadOnly, IsDoubtWord(row.m_strDoubt) ? kRedText : kBlackText,
         kListDefaultColour));

@@ -155,6 +155,8 @@ void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
         row.m_strRawMark = RescaleRawMark(row, listRow, mark);
         row.m_strMark = text;
         row.m_bMarkTyped = true;
+        // The cell keeps the text as typed and loses the grey of a mark that was not a number.
+        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
         SetVerdict(row, listRow, mark);
         m_bUnsavedChanges = true;
     }

@@ -110,11 +110,7 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
         const int background = row.m_strVerdict == "ADMIS" ? kPassBackground : row.m_strVerdict == "REFUSE" ? kFailBackground : kAbsentBackground;
         EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, background })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 3), (CListCell { 3, c.rawMark, R, D, D })) << c.typed;
-        const CListCell* markCell = recorded.list.CellAt(0, 4);
-        if (std::string_view(c.typed).starts_with("-1"))
-            EXPECT_EQ(*markCell, (CListCell { 4, "0.00", E, D, D }));
-        else
-            EXPECT_EQ(markCell, nullptr) << c.typed << ": the cell keeps the typed text";
+        EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.mark, E, D, D })) << c.typed << ": the typed text, or 0.00 for -1";
     }
 }
 

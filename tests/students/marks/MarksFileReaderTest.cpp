@@ -172,6 +172,9 @@ TEST(MarksFileReader, MarksThatAreNotFiniteNumbersAreKeptAsReadAndNamed)
                                               "21002 (1e999), 21003 (nan)."_w1252),
         "Tarvel", MessageIcon::Warning };
     EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage> { expected });
+    const auto rows = recorded.editor.ListRows();
+    EXPECT_EQ(rows[0][4].backgroundColour, kGreyBackground) << "to be typed again";
+    EXPECT_EQ(rows[3][4].backgroundColour, kListDefaultColour);
 }
 
 TEST(MarksList, CellsShowTheRowsWithTheirKindsAndColours)
