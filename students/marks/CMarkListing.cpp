@@ -1,6 +1,6 @@
 #include "students/marks/CMarkListing.h"
 
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 
 #include <utility>
 
