@@ -179,7 +179,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const PageReader reader(layout, settings.m_nStudentNumberMode, printedDigits ? &*printedDigits : nullptr);
 
     int failures = 0;
-    std::vector<ScanPage> pages = ListScanPages(scans, language, reporter, failures);
+    std::vector<ScanPage> pages = ListScanPages(scans, start, language, reporter, failures);
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     failures += ReadScanPages(pages, reader, jobs, language, reporter);
     engine.ShutdownSheetEngine();

@@ -33,12 +33,14 @@ std::vector<std::filesystem::path> ExpandFolders(const std::vector<std::filesyst
 
 } // namespace
 
-std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const LanguageCode& language,
-    ConsoleReporter& reporter, int& failures)
+std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const std::filesystem::path& start,
+    const LanguageCode& language, ConsoleReporter& reporter, int& failures)
 {
     std::vector<ScanPage> pages;
     for (const auto& file : ExpandFolders(scans)) {
-        const std::string shown = filenames::windows1252Name(file);
+        const std::filesystem::path relative = file.lexically_relative(start);
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        const std::string shown = filenames::windows1252Name(inside ? relative : file);
         ScanDocument document;
         if (!document.open(file)) {
             reporter.showError(ScanUnreadableText(language, shown), language);

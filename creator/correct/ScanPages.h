@@ -20,9 +20,10 @@ struct ScanPage {
     std::optional<PageReading> reading; // none when the page was skipped
 };
 
-// Every page of the scans, in order; scans that give none are reported and counted in `failures`.
-std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const LanguageCode& language,
-    ConsoleReporter& reporter, int& failures);
+// Every page of the scans (absolute paths), in order; scans that give none are reported and
+// counted in `failures`. Names are shown from the folder the tool was started in.
+std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const std::filesystem::path& start,
+    const LanguageCode& language, ConsoleReporter& reporter, int& failures);
 // Fills each page's reading; returns how many pages were skipped.
 int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jobs, const LanguageCode& language,
     ConsoleReporter& reporter);

@@ -1,10 +1,19 @@
 #include "platform/image/ScanImageFile.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <cstring>
 
 namespace {
+
+// The image library reads TIFF through libtiff, which prints its complaints (even about tags it
+// merely does not know) on standard error; failures reach the caller through the results instead.
+void QuietTiffLibrary()
+{
+    static const bool quiet = (TIFFSetErrorHandler(nullptr), TIFFSetWarningHandler(nullptr), true);
+    (void)quiet;
+}
 
 // The page as 8-bit brightness; colour, palette and deeper grey pages are all turned into it.
 std::optional<GreyImage> greyPixels(FIBITMAP* page)
@@ -52,6 +61,7 @@ ScanImageFile::~ScanImageFile()
 bool ScanImageFile::open(const std::filesystem::path& file)
 {
     close();
+    QuietTiffLibrary();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.c_str(), 0);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return false;
@@ -105,6 +115,7 @@ bool ScanImageFile::save(const GreyImage& image, const std::filesystem::path& fi
 
 bool ScanImageFile::saveTiffPages(const std::vector<GreyImage>& pages, const std::filesystem::path& file)
 {
+    QuietTiffLibrary();
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     FIMULTIBITMAP* multi = FreeImage_OpenMultiBitmap(FIF_TIFF, file.c_str(), TRUE, FALSE, TRUE, 0);

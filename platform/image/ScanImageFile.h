@@ -6,7 +6,8 @@
 // a page fails when its pixels cannot be decoded. A truncated file may still decode, with its
 // missing part in the library's own filler; it is the reader's task to find that nothing is there.
 // Saving writes the grey page for the tests' simulated scans: PNG, JPEG at a given quality, or
-// all pages into one TIFF. Objects are not shared between threads; separate objects may be used at
+// all pages into one TIFF. Nothing is printed: the TIFF library's own complaints are silenced.
+// Objects are not shared between threads; separate objects may be used at
 // once from several threads.
 
 #include "platform/image/GreyImage.h"

@@ -1,17 +1,29 @@
 #include "platform/scan/PdfScanFile.h"
 
 #include <poppler-document.h>
+#include <poppler-global.h>
 #include <poppler-image.h>
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
 #include <cstring>
 
+namespace {
+
+// The library prints its complaints about damaged files itself; the caller words the failure.
+void IgnoreLibraryMessage(const std::string&, void*)
+{
+}
+
+} // namespace
+
 PdfScanFile::PdfScanFile() = default;
 PdfScanFile::~PdfScanFile() = default;
 
 bool PdfScanFile::open(const std::filesystem::path& file)
 {
+    static const bool quiet = (poppler::set_debug_error_function(IgnoreLibraryMessage, nullptr), true);
+    (void)quiet;
     m_document.reset(poppler::document::load_from_file(file.string()));
     if (m_document && m_document->is_locked())
         m_document.reset();
