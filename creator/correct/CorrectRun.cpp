@@ -1,7 +1,7 @@
 #include "creator/correct/CorrectRun.h"
 
 #include "creator/batch/AnswerKey.h"
-#include "creator/batch/BatchTexts.h"
+#include "creator/batch/ToolProject.h"
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/ClassMarks.h"
@@ -11,10 +11,8 @@
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
 #include "creator/engine/StudentsFileReader.h"
-#include "creator/shell/ProjectFile.h"
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/FileNames.h"
-#include "shared/LanguageFile.h"
 #include "shared/StudentsFileName.h"
 
 #include <fstream>
@@ -25,16 +23,6 @@ namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
-
-LanguageCode ChooseLanguage(const CorrectOptions& options)
-{
-    LanguageCode language;
-    if (options.language)
-        language.assign(*options.language);
-    else
-        ReadLanguageCode(language);
-    return language;
-}
 
 GreyImage SheetImage(const SheetBitmap& sheet)
 {
@@ -137,25 +125,11 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     std::vector<std::filesystem::path> scans;
     for (const auto& scan : options.scans)
         scans.push_back(Absolute(scan, start).lexically_normal());
-    const std::filesystem::path projectFile = options.project.filename();
-    const std::string projectName = filenames::windows1252Name(projectFile);
-    std::error_code folderError;
-    if (options.project.has_parent_path())
-        std::filesystem::current_path(options.project.parent_path(), folderError);
-
-    const LanguageCode language = ChooseLanguage(options);
-    SheetSettings settings = DefaultSheetSettings(language);
-    const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, settings);
-    if (!load.opened) {
-        reporter.showError(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, language);
+    const std::optional<ToolProject> project = OpenToolProject(options.project, options.language, reporter);
+    if (!project)
         return kFailure;
-    }
-    if (!load.unreadLines.empty()) {
-        reporter.showError(ProjectLinesText(language, projectName, load.unreadLines), language);
-        return kFailure;
-    }
-    settings.m_strProjectName = ProjectNameFromPath(projectName);
-    DeriveModelNames(settings, language);
+    const LanguageCode& language = project->language;
+    const SheetSettings& settings = project->settings;
     const std::filesystem::path out = options.out
         ? Absolute(*options.out, start).lexically_normal()
         : std::filesystem::current_path() / filenames::nativePath(settings.m_strProjectName + std::string(MarksFileSuffix(language)));
