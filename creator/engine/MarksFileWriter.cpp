@@ -71,7 +71,7 @@ void WriteRow(HtmlRows& html, const MarksRow& row, const MarkWords& words, Ident
         html.cell(row.firstName);
     }
     html.cell(std::to_string(row.absent ? 0 : row.right) + "/" + std::to_string(row.questions));
-    html.cell(row.absent ? "-1" : MarkOutOf20(row.right, row.questions));
+    html.cell(MarkOutOf20(row.absent ? 0 : row.right, row.questions));
     const std::string_view verdict = row.absent ? words.absent : pass ? words.pass : words.fail;
     const std::string_view colour = row.absent ? kAbsentColour : pass ? kPassColour : kFailColour;
     html.cell(verdict, "<font color=\"" + std::string(colour) + "\">", "</font>");

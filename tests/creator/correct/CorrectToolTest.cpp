@@ -103,7 +103,7 @@ TEST_F(CorrectTool, TheMarksFileOfAClassReadsInTheMarksEditor)
     const std::vector<RowFields> expected {
         { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "20/20", "20.00", "ADMIS", "non", "\"scans/lot 1.tif#page=2\"" },
         { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "non", "\"scans/lot 1.tif#page=1\"" },
-        { "21003", "MOREAU", "Paul", "0/20", "-1", "DEFAILLANT", "non", "" },
+        { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
         { "99", "?", "?", "15/20", "15.00", "ADMIS", "non", "\"scans/x.jpg\"" },
     };
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);

@@ -76,7 +76,7 @@ TEST(MarksFileRoundTrip, TheEditorsReaderReadsEveryRowInEachLanguageWithAndWitho
             { "21001", name("LEFÈVRE"_w1252), name("Amélie"_w1252), "27/40", "13.50", c.pass, c.no, "\"scans/a.png\"" },
             { "21002", name("MARTIN"), name("Jean "), "19/40", "9.50", c.fail, c.yes, "\"scans/b.tif#page=2\"" },
             { "?", name("?"), name("?"), "40/40", "20.00", c.pass, c.yes, "\"scans/c.jpg\"" },
-            { "21004", name("MOREAU"), name("Paul"), "0/40", "-1", c.absent, c.no, "" },
+            { "21004", name("MOREAU"), name("Paul"), "0/40", "0.00", c.absent, c.no, "" },
         };
         EXPECT_EQ(rows, expected) << c.language << (with ? " with identity" : " without identity");
     }
