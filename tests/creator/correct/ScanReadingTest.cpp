@@ -142,7 +142,7 @@ TEST_F(ScanReading, PagesWithoutTheThreeCornerMarksGiveNoReading)
     EXPECT_FALSE(reader.read(cut));
 }
 
-TEST_F(ScanReading, APreWrittenNumberIsReadFromTheEnginesOwnDigitsAndAnEmptyOneIsADoubt)
+TEST_F(ScanReading, APreWrittenNumberIsReadFromTheEnginesOwnDigitsAndAnEmptyOrHandwrittenOneIsADoubt)
 {
     m_settings.m_nStudentNumberMode = 0;
     const SheetLayout layout(m_settings);
@@ -163,8 +163,29 @@ TEST_F(ScanReading, APreWrittenNumberIsReadFromTheEnginesOwnDigitsAndAnEmptyOneI
         }
     }
     ASSERT_TRUE(m_engine.RenderSheet(-1));
-    const std::optional<PageReading> empty = reader.read(SimulateScan(*m_engine.m_pSheet, {}, {}, 5));
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->studentNumber, std::nullopt);
-    EXPECT_TRUE(empty->doubt);
+    std::vector<PenMark> handwritten;
+    for (int position = 0; position < SheetLayout::kDigitCount; ++position)
+        handwritten.push_back({ SheetLayout::digitBox(position), Pen::Tick });
+    for (const auto& marks : { std::vector<PenMark> {}, handwritten }) {
+        const std::optional<PageReading> unread = reader.read(SimulateScan(*m_engine.m_pSheet, marks, {}, 5));
+        ASSERT_TRUE(unread);
+        EXPECT_EQ(unread->studentNumber, std::nullopt) << marks.size() << " pen marks";
+        EXPECT_TRUE(unread->doubt) << marks.size() << " pen marks";
+    }
+}
+
+TEST_F(ScanReading, ASheetWithoutNumberZoneGivesNoNumberAndADoubt)
+{
+    m_settings.m_nStudentNumberMode = 2;
+    ASSERT_TRUE(m_engine.RenderSheet(-1));
+    const SheetLayout layout(m_settings);
+    const PageReader reader(layout, 2, nullptr);
+
+    const std::optional<PageReading> reading
+        = reader.read(SimulateScan(*m_engine.m_pSheet, { { layout.answerBox(0, 0, 1), Pen::Blot } }, {}, 9));
+
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->answers[0][1], BoxState::Filled);
+    EXPECT_EQ(reading->studentNumber, std::nullopt);
+    EXPECT_TRUE(reading->doubt);
 }
