@@ -2,6 +2,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ALLEGRO REQUIRED IMPORTED_TARGET allegro)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
 find_package(Freetype REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 find_package(GTest REQUIRED)
@@ -19,3 +21,4 @@ set(TIMES_TTF_SOURCE /usr/share/fonts/truetype/liberation/LiberationSerif-Regula
 if(NOT EXISTS ${TIMES_TTF_SOURCE})
   message(FATAL_ERROR "Liberation Serif is missing: run scripts/setup.sh")
 endif()
+find_package(Threads REQUIRED)

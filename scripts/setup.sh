@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   liballegro4-dev libfreetype-dev libfreeimage-dev libfreexl-dev
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  libpoppler-cpp-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   python3 python3-xlwt poppler-utils xvfb xauth locales

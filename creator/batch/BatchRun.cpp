@@ -1,55 +1,26 @@
 #include "creator/batch/BatchRun.h"
 
 #include "creator/batch/AnswerKey.h"
-#include "creator/batch/BatchTexts.h"
+#include "creator/batch/ToolProject.h"
 #include "creator/engine/EngineTexts.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
-#include "creator/shell/ProjectFile.h"
-#include "shared/LanguageFile.h"
-#include "platform/text/FileNames.h"
-
-#include <system_error>
 
 namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
-LanguageCode chooseLanguage(const BatchOptions& options)
-{
-    LanguageCode language;
-    if (options.language)
-        language.assign(*options.language);
-    else
-        ReadLanguageCode(language);
-    return language;
-}
-
 } // namespace
 
 int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
 {
-    const std::filesystem::path projectFile = options.project.filename();
-    const std::string projectName = filenames::windows1252Name(projectFile);
-    std::error_code folderError;
-    if (options.project.has_parent_path())
-        std::filesystem::current_path(options.project.parent_path(), folderError);
-
-    const LanguageCode language = chooseLanguage(options);
-    SheetSettings settings = DefaultSheetSettings(language);
-    const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, settings);
-    if (!load.opened) {
-        reporter.showError(std::string(ProjectFileOpenErrorText(language)) + " " + projectName, language);
+    std::optional<ToolProject> project = OpenToolProject(options.project, options.language, reporter);
+    if (!project)
         return kFailure;
-    }
-    if (!load.unreadLines.empty()) {
-        reporter.showError(ProjectLinesText(language, projectName, load.unreadLines), language);
-        return kFailure;
-    }
-    settings.m_strProjectName = ProjectNameFromPath(projectName);
-    DeriveModelNames(settings, language);
+    const LanguageCode& language = project->language;
+    const SheetSettings& settings = project->settings;
 
     SheetEngine engine(settings, language, reporter);
     if (!engine.InitSheetEngine() || !engine.RenderSheet(-1))

@@ -5,7 +5,7 @@
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 
 #include <vector>
 

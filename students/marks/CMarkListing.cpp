@@ -1,7 +1,7 @@
 #include "students/marks/CMarkListing.h"
 
+#include "shared/MarkWords.h"
 #include "students/marks/MarkNumbers.h"
-#include "students/marks/MarkWords.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 #include "students/marks/MarksFileReader.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "students/marks/CMarkTable.h"
 #include "students/marks/CMarksFileScanner.h"
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kRowMarker = "</tr><tr width=\"150\" height=\"25\"><th><align=\"CENTER\">";
-constexpr std::string_view kCellMarker = "<align=\"CENTER\">";
-constexpr std::string_view kLinkMarker = "<align=\"CENTER\"><a href=";
-
 // An empty name cell reads as the closing tag that follows it.
 std::string NameOrQuestionMark(std::string text)
 {
@@ -24,7 +20,7 @@ std::string NameOrQuestionMark(std::string text)
 
 std::string ReadCell(CMarksFileScanner& scanner)
 {
-    scanner.ScanFor(kCellMarker);
+    scanner.ScanFor(kMarksCellMarker);
     return scanner.ReadUpTo('<');
 }
 
@@ -41,7 +37,7 @@ bool FindHeader(CMarksFileScanner& scanner, const MarkWords& words, bool& hasIde
 // Reads the next row; false when the file ended inside it, and the row is then incomplete.
 bool ReadRow(CMarksFileScanner& scanner, const MarkWords& words, bool hasIdentity, CMarkRow& row)
 {
-    scanner.ScanFor(kRowMarker);
+    scanner.ScanFor(kMarksRowMarker);
     row.m_strNumber = scanner.ReadUpTo('<');
     if (hasIdentity) {
         row.m_strName = NameOrQuestionMark(ReadCell(scanner));
@@ -52,14 +48,14 @@ bool ReadRow(CMarksFileScanner& scanner, const MarkWords& words, bool hasIdentit
     }
     row.m_strRawMark = ReadCell(scanner);
     row.m_strMark = ReadCell(scanner);
-    scanner.ScanFor(kCellMarker);
+    scanner.ScanFor(kMarksCellMarker);
     scanner.ScanFor(">");
     row.m_strVerdict = scanner.ReadUpTo('<');
-    scanner.ScanFor(kCellMarker);
+    scanner.ScanFor(kMarksCellMarker);
     std::int64_t last = scanner.ScanFor("i>");
     row.m_strDoubt = scanner.ReadUpTo('<');
     if (!row.m_strVerdict.empty() && row.m_strVerdict != words.absent) {
-        last = scanner.ScanFor(kLinkMarker);
+        last = scanner.ScanFor(kMarksLinkMarker);
         row.m_strScanLink = scanner.ReadUpTo('>');
     }
     return last != -1;

@@ -1,4 +1,4 @@
-#include "students/marks/MarkWords.h"
+#include "shared/MarkWords.h"
 
 #include "platform/text/Cp1252.h"
 
@@ -7,12 +7,11 @@
 
 namespace {
 
-constexpr MarkWords kFrench { "Prenom", "Verdict", "ADMIS", "REFUSE", "DEFAILLANT" };
-constexpr MarkWords kEnglish { "First name", "Result", "ACCEPTED", "FAILED", "NOT PRESENT" };
-constexpr MarkWords kSpanish { "Nombre", "Sentencia", "APROBADO", "SUSPENDIDO", "NO PRESENTADO" };
+constexpr MarkWords kFrench { "Prenom", "Verdict", "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
+constexpr MarkWords kEnglish { "First name", "Result", "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
+constexpr MarkWords kSpanish { "Nombre", "Sentencia", "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
 
 constexpr std::array kAllWords { &kFrench, &kEnglish, &kSpanish };
-constexpr std::array kDoubtWords { "oui"_w1252, "yes"_w1252, "sí"_w1252 };
 
 template <class Member>
 bool IsWordOfAnyLanguage(std::string_view text, Member word)
@@ -44,5 +43,5 @@ bool IsAbsentWord(std::string_view text)
 
 bool IsDoubtWord(std::string_view text)
 {
-    return std::find(kDoubtWords.begin(), kDoubtWords.end(), text) != kDoubtWords.end();
+    return IsWordOfAnyLanguage(text, &MarkWords::yes);
 }

@@ -1,0 +1,95 @@
+// Pages per second that ordalon-correct reads at 300 dpi: each page decoded from a JPEG scan, its
+// corner marks found and its 500 answer boxes and 80 grid boxes measured, on one thread and on
+// every core. The pages are our own sheets filled in by the tests' scan simulator, made once.
+
+#include "creator/batch/ConsoleReporter.h"
+#include "creator/correct/ScanPages.h"
+#include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetLayout.h"
+#include "platform/image/ImageFile.h"
+#include "platform/image/ScanImageFile.h"
+#include "support/ScanSimulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPages = 32;
+
+class SilentMessages : public MessageSink {
+public:
+    void showMessage(std::string_view, std::string_view, MessageIcon) override { }
+};
+
+// A folder of simulated 300 dpi JPEG scans of a 100-question sheet.
+class BenchScans {
+public:
+    BenchScans()
+        : m_folder(fs::temp_directory_path() / "ordalon-correct-bench")
+        , m_layout(m_settings)
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::copy_file(TIMES_TTF_SOURCE, m_folder / "times.ttf");
+        const fs::path previous = fs::current_path();
+        fs::current_path(m_folder);
+        m_language.assign("EN");
+        SilentMessages messages;
+        SheetEngine engine(m_settings, m_language, messages);
+        engine.InitSheetEngine();
+        engine.RenderSheet(-1);
+        std::mt19937 random(1);
+        for (int page = 0; page < kPages; ++page) {
+            std::vector<PenMark> marks;
+            for (int question = 0; question < 100; ++question)
+                marks.push_back({ m_layout.answerBox(question / 25, question % 25, static_cast<int>(random() % 5)), Pen::Blot });
+            const ScanConditions conditions { 300, (page % 7) - 3.0, 0, 0, page % 2 == 1, 10, 240, false };
+            const fs::path file = m_folder / ("page" + std::to_string(page) + ".jpg");
+            ScanImageFile::save(SimulateScan(*engine.m_pSheet, marks, conditions, page), file, ScanSaveFormat::Jpeg);
+            m_pages.push_back({ file, 0, 1, file.filename().string(), std::nullopt });
+        }
+        engine.ShutdownSheetEngine();
+        // The engine stopped the image library with itself; the reading needs it again.
+        ImageFile::startLibrary();
+        fs::current_path(previous);
+    }
+
+    SheetSettings m_settings;
+    LanguageCode m_language;
+    fs::path m_folder;
+    SheetLayout m_layout;
+    std::vector<ScanPage> m_pages;
+};
+
+BenchScans& Scans()
+{
+    static BenchScans scans;
+    return scans;
+}
+
+void ReadPages(benchmark::State& state)
+{
+    BenchScans& scans = Scans();
+    const PageReader reader(scans.m_layout, 1, nullptr);
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    ConsoleReporter reporter(nowhere);
+    for (auto _ : state) {
+        std::vector<ScanPage> pages = scans.m_pages;
+        const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter);
+        if (skipped != 0)
+            state.SkipWithError("a simulated page was not read");
+    }
+    std::fclose(nowhere);
+    state.SetItemsProcessed(state.iterations() * kPages);
+}
+
+} // namespace
+
+BENCHMARK(ReadPages)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->Unit(benchmark::kMillisecond)->UseRealTime();

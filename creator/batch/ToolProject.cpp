@@ -1,0 +1,37 @@
+#include "creator/batch/ToolProject.h"
+
+#include "creator/batch/BatchTexts.h"
+#include "creator/shell/ProjectFile.h"
+#include "platform/text/FileNames.h"
+#include "shared/LanguageFile.h"
+
+#include <system_error>
+
+std::optional<ToolProject> OpenToolProject(const std::filesystem::path& project, const std::optional<std::string>& language,
+    MessageSink& messages)
+{
+    const std::filesystem::path projectFile = project.filename();
+    const std::string projectName = filenames::windows1252Name(projectFile);
+    std::error_code folderError;
+    if (project.has_parent_path())
+        std::filesystem::current_path(project.parent_path(), folderError);
+
+    ToolProject opened;
+    if (language)
+        opened.language.assign(*language);
+    else
+        ReadLanguageCode(opened.language);
+    opened.settings = DefaultSheetSettings(opened.language);
+    const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, opened.settings);
+    if (!load.opened) {
+        messages.showError(std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
+        return std::nullopt;
+    }
+    if (!load.unreadLines.empty()) {
+        messages.showError(ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
+        return std::nullopt;
+    }
+    opened.settings.m_strProjectName = ProjectNameFromPath(projectName);
+    DeriveModelNames(opened.settings, opened.language);
+    return opened;
+}

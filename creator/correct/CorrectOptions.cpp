@@ -1,0 +1,107 @@
+#include "creator/correct/CorrectOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr int kMostJobs = 256;
+
+bool isLanguage(std::string_view code)
+{
+    return code == "FR" || code == "EN" || code == "ES";
+}
+
+std::optional<int> jobCount(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMostJobs)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ParsedCorrectOptions ParseCorrectOptions(int argc, const char* const* argv)
+{
+    ParsedCorrectOptions parsed;
+    CorrectOptions& options = parsed.options;
+    bool projectGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool takesValue = argument == "--language" || argument == "--key" || argument == "--out" || argument == "--jobs";
+        if (takesValue && i + 1 >= argc) {
+            parsed.error = std::string(argument) + " needs a value.";
+            return parsed;
+        }
+        if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--language") {
+            options.language = argv[++i];
+            if (!isLanguage(*options.language)) {
+                parsed.error = "The language must be FR, EN or ES, not \"" + *options.language + "\".";
+                return parsed;
+            }
+        } else if (argument == "--key") {
+            options.key = argv[++i];
+        } else if (argument == "--out") {
+            options.out = std::filesystem::path(argv[++i]);
+        } else if (argument == "--jobs") {
+            const std::string_view value = argv[++i];
+            const std::optional<int> jobs = jobCount(value);
+            if (!jobs) {
+                parsed.error = "--jobs takes a whole number from 1 to 256, not \"" + std::string(value) + "\".";
+                return parsed;
+            }
+            options.jobs = *jobs;
+        } else if (argument.starts_with("--")) {
+            parsed.error = "Unexpected argument \"" + std::string(argument) + "\".";
+            return parsed;
+        } else if (!projectGiven) {
+            options.project = argument;
+            projectGiven = true;
+        } else {
+            options.scans.emplace_back(argument);
+        }
+    }
+    if (options.help)
+        return parsed;
+    if (!projectGiven)
+        parsed.error = "No project file is given.";
+    else if (options.project.extension() != ".ini")
+        parsed.error = "The project file must end in \".ini\": " + options.project.string();
+    else if (options.scans.empty())
+        parsed.error = "No scan is given.";
+    return parsed;
+}
+
+const char* CorrectUsage()
+{
+    return "Usage: ordalon-correct [--language FR|EN|ES] [--jobs N] [--key KEY] [--out FILE]\n"
+           "                       PROJECT.ini SCAN...\n"
+           "\n"
+           "Reads the filled answer sheets of a project back from their scans and writes the marks\n"
+           "file that Tarvel's marks editor opens. The tool works in the project's folder: it reads\n"
+           "PROJECT.ini, loads times.ttf and the students file of the language from that folder, and\n"
+           "takes the right answers from the correction model beside the project.\n"
+           "\n"
+           "  SCAN...              image files (PNG, JPEG, BMP, TIFF with one or several pages) or\n"
+           "                       PDF files from a scanner (read at 300 dpi); a folder stands for\n"
+           "                       every file in it.\n"
+           "  --language FR|EN|ES  language of the marks file, the file names and the messages;\n"
+           "                       without it, language.cfg in the project's folder, else EN.\n"
+           "  --key KEY            the right answers instead of the correction model: one item per\n"
+           "                       question, separated by commas, each the letters of its right\n"
+           "                       answers, empty for none, for example A,C,BD,,E.\n"
+           "  --out FILE           the marks file; by default \"PROJECT - notes.htm\" (FR), \"PROJECT -\n"
+           "                       marks.htm\" (EN) or \"PROJECT - notas.htm\" (ES) in the project's folder.\n"
+           "  --jobs N             pages read at once; by default one per core.\n"
+           "  --help               prints this text.\n"
+           "\n"
+           "Each page read prints a progress line on standard error, such as [3/40] scans/a.tif page 2;\n"
+           "a page without its three corner marks, or a scan that cannot be read, is named there and\n"
+           "skipped. The marks file appears under its name only once the run has ended. The exit\n"
+           "status is 0 when every page was read, 1 when one was skipped or nothing could be marked,\n"
+           "2 for a command-line error.\n";
+}

@@ -1,0 +1,175 @@
+#include "creator/correct/CorrectRun.h"
+
+#include "creator/batch/AnswerKey.h"
+#include "creator/batch/ToolProject.h"
+#include "creator/correct/CorrectTexts.h"
+#include "creator/correct/ScanPages.h"
+#include "creator/engine/ClassMarks.h"
+#include "creator/engine/OutputFormat.h"
+#include "creator/engine/PageMarking.h"
+#include "creator/engine/PageReader.h"
+#include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetLayout.h"
+#include "creator/engine/StudentsFileReader.h"
+#include "platform/image/ScanImageFile.h"
+#include "platform/text/FileNames.h"
+#include "shared/StudentsFileName.h"
+
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+GreyImage SheetImage(const SheetBitmap& sheet)
+{
+    GreyImage image(SheetBitmap::kWidth, SheetBitmap::kHeight, 255);
+    const std::vector<std::uint32_t> rows = sheet.rgbRows(0, SheetBitmap::kHeight);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        image.pixels[i] = static_cast<std::uint8_t>(rows[i] >> 8 & 0xFF);
+    return image;
+}
+
+// The sheet the key is read from: the engine's sheet marked with --key, or the correction model.
+std::optional<GreyImage> KeySheet(const CorrectOptions& options, SheetEngine& engine, const SheetLayout& layout,
+    const LanguageCode& language, ConsoleReporter& reporter)
+{
+    if (options.key) {
+        const AnswerKey key(*options.key);
+        if (const auto problem = key.problem(layout, language)) {
+            reporter.showError(*problem, language);
+            return std::nullopt;
+        }
+        key.markOn(engine, layout);
+        return SheetImage(*engine.m_pSheet);
+    }
+    const auto format = OutputFormatFor(engine.settings().m_nOutputFormat);
+    const std::string model = engine.settings().m_strCorrectionModelName + std::string(format ? format->extension : ".bmp");
+    ScanImageFile file;
+    std::optional<GreyImage> image = file.open(filenames::nativePath(model)) ? file.page(0) : std::nullopt;
+    if (!image)
+        reporter.showError(NoCorrectionModelText(language, model), language);
+    return image;
+}
+
+std::optional<CorrectionKey> ReadKey(const GreyImage& sheet, const PageReader& reader, std::string_view name,
+    const LanguageCode& language, ConsoleReporter& reporter)
+{
+    const std::optional<PageReading> reading = reader.read(sheet);
+    std::optional<CorrectionKey> key = reading ? CorrectionKey::FromReading(*reading) : std::nullopt;
+    if (!key)
+        reporter.showError(ModelUnreadableText(language, name), language);
+    return key;
+}
+
+std::optional<std::vector<StudentRecord>> ClassList(const LanguageCode& language)
+{
+    StudentsFileReader reader;
+    if (!reader.open(filenames::nativePath(StudentsFileName(language))))
+        return std::nullopt;
+    std::vector<StudentRecord> students;
+    int line = 0;
+    for (std::optional<StudentRecord> student; reader.nextLine(line, student);) {
+        if (student)
+            students.push_back(*student);
+    }
+    return students;
+}
+
+// The link is the scan's path from the marks file's folder, with the page when it has several.
+std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFolder)
+{
+    std::error_code error;
+    std::filesystem::path relative = std::filesystem::relative(page.file, marksFolder, error);
+    if (error || relative.empty())
+        relative = page.file;
+    std::string link = filenames::windows1252Name(relative.generic_string());
+    if (page.pageCount > 1)
+        link += "#page=" + std::to_string(page.index + 1);
+    return link;
+}
+
+// Writes beside the final name and renames, so that the name holds a whole file or nothing new.
+bool WriteWhole(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::filesystem::path partial = file;
+    partial += ".part";
+    {
+        std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream.close();
+        if (!stream) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    return !error;
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& path, const std::filesystem::path& start)
+{
+    return path.is_absolute() ? path : start / path;
+}
+
+} // namespace
+
+int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
+{
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::vector<std::filesystem::path> scans;
+    for (const auto& scan : options.scans)
+        scans.push_back(Absolute(scan, start).lexically_normal());
+    const std::optional<ToolProject> project = OpenToolProject(options.project, options.language, reporter);
+    if (!project)
+        return kFailure;
+    const LanguageCode& language = project->language;
+    const SheetSettings& settings = project->settings;
+    const std::filesystem::path out = options.out
+        ? Absolute(*options.out, start).lexically_normal()
+        : std::filesystem::current_path() / filenames::nativePath(settings.m_strProjectName + std::string(MarksFileSuffix(language)));
+
+    SheetEngine engine(settings, language, reporter);
+    if (!engine.InitSheetEngine() || !engine.RenderSheet(-1))
+        return kFailure;
+    const SheetLayout layout(settings);
+    const PageReader keyReader(layout, settings.m_nStudentNumberMode, nullptr);
+    const std::optional<GreyImage> keySheet = KeySheet(options, engine, layout, language, reporter);
+    const std::optional<CorrectionKey> key = keySheet
+        ? ReadKey(*keySheet, keyReader, options.key ? *options.key : settings.m_strCorrectionModelName, language, reporter)
+        : std::nullopt;
+    if (!key) {
+        engine.ShutdownSheetEngine();
+        return kFailure;
+    }
+    std::optional<PrintedDigits> printedDigits;
+    if (settings.m_nStudentNumberMode == 0)
+        printedDigits.emplace(engine);
+    const PageReader reader(layout, settings.m_nStudentNumberMode, printedDigits ? &*printedDigits : nullptr);
+
+    int failures = 0;
+    std::vector<ScanPage> pages = ListScanPages(scans, start, language, reporter, failures);
+    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    failures += ReadScanPages(pages, reader, jobs, language, reporter);
+    engine.ShutdownSheetEngine();
+
+    std::vector<MarkedPage> marked;
+    for (const ScanPage& page : pages) {
+        if (page.reading)
+            marked.push_back({ page.reading->studentNumber, key->rightAnswers(*page.reading), page.reading->doubt,
+                ScanLink(page, out.parent_path()) });
+    }
+    const auto students = ClassList(language);
+    const auto rows = ClassMarks(marked, students, layout.questionCount());
+    const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
+    if (!WriteWhole(out, MarksFileBytes(rows, identity, language))) {
+        reporter.showError(MarksFileFailedText(language, filenames::windows1252Name(out)), language);
+        return kFailure;
+    }
+    return failures == 0 ? kSuccess : kFailure;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of ordalon-correct in French, English and Spanish, chosen like every Ordalon text
+// ("FR", then "EN", else Spanish). File names come in as Windows-1252 and all texts are
+// Windows-1252.
+
+#include "shared/LanguageCode.h"
+
+#include <string>
+#include <string_view>
+
+std::string_view MarksFileSuffix(const LanguageCode& language);
+std::string ScanUnreadableText(const LanguageCode& language, std::string_view file);
+std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file);
+std::string PageUnreadableText(const LanguageCode& language, std::string_view page);
+std::string NoCornerMarksText(const LanguageCode& language, std::string_view page);
+std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);
+std::string ModelUnreadableText(const LanguageCode& language, std::string_view model);
+std::string MarksFileFailedText(const LanguageCode& language, std::string_view file);
+// "scans/a.tif page 2", or the file alone when it has one page.
+std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount);

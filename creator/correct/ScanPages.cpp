@@ -1,0 +1,93 @@
+#include "creator/correct/ScanPages.h"
+
+#include "creator/correct/CorrectTexts.h"
+#include "creator/correct/ScanDocument.h"
+#include "platform/text/FileNames.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::vector<std::filesystem::path> ExpandFolders(const std::vector<std::filesystem::path>& scans)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& scan : scans) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(scan, error)) {
+            files.push_back(scan);
+            continue;
+        }
+        std::vector<std::filesystem::path> inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(scan, error)) {
+            if (entry.is_regular_file(error))
+                inFolder.push_back(entry.path());
+        }
+        std::sort(inFolder.begin(), inFolder.end());
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    return files;
+}
+
+} // namespace
+
+std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const std::filesystem::path& start,
+    const LanguageCode& language, ConsoleReporter& reporter, int& failures)
+{
+    std::vector<ScanPage> pages;
+    for (const auto& file : ExpandFolders(scans)) {
+        const std::filesystem::path relative = file.lexically_relative(start);
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        const std::string shown = filenames::windows1252Name(inside ? relative : file);
+        ScanDocument document;
+        if (!document.open(file)) {
+            reporter.showError(ScanUnreadableText(language, shown), language);
+            ++failures;
+            continue;
+        }
+        const int count = document.pageCount();
+        if (count == 0) {
+            reporter.showError(ScanWithoutPagesText(language, shown), language);
+            ++failures;
+        }
+        for (int index = 0; index < count; ++index)
+            pages.push_back({ file, index, count, PageName(language, shown, index, count), std::nullopt });
+    }
+    return pages;
+}
+
+int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jobs, const LanguageCode& language,
+    ConsoleReporter& reporter)
+{
+    std::atomic<std::size_t> next { 0 };
+    std::mutex reporting;
+    int finished = 0, skipped = 0;
+    reporter.setRange(static_cast<int>(pages.size()));
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pages.size(); i = next++) {
+            ScanPage& page = pages[i];
+            ScanDocument document;
+            const std::optional<GreyImage> image = document.open(page.file) ? document.page(page.index) : std::nullopt;
+            if (image)
+                page.reading = reader.read(*image);
+            const std::lock_guard lock(reporting);
+            ++finished;
+            if (!image)
+                reporter.showError(PageUnreadableText(language, page.name), language);
+            else if (!page.reading)
+                reporter.showError(NoCornerMarksText(language, page.name), language);
+            skipped += page.reading ? 0 : 1;
+            reporter.setPosition(finished, page.name, page.reading.has_value());
+        }
+    };
+    const int threads = std::max(1, std::min(jobs, static_cast<int>(pages.size())));
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (auto& worker : workers)
+        worker.join();
+    return skipped;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The pages of the scans of a run, read on several threads at once. Each worker takes the next
+// page, opens its scan on its own, reads the page and reports it at once, so the progress lines
+// come in the order the pages are finished. Scans are given as files or folders (every file of a
+// folder, by name); a scan that cannot be opened or holds no page is reported when listed.
+
+#include "creator/batch/ConsoleReporter.h"
+#include "creator/engine/PageReader.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScanPage {
+    std::filesystem::path file; // absolute
+    int index = 0;
+    int pageCount = 1;
+    std::string name; // as shown in messages, Windows-1252
+    std::optional<PageReading> reading; // none when the page was skipped
+};
+
+// Every page of the scans (absolute paths), in order; scans that give none are reported and
+// counted in `failures`. Names are shown from the folder the tool was started in.
+std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const std::filesystem::path& start,
+    const LanguageCode& language, ConsoleReporter& reporter, int& failures);
+// Fills each page's reading; returns how many pages were skipped.
+int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jobs, const LanguageCode& language,
+    ConsoleReporter& reporter);

@@ -1,0 +1,52 @@
+#include "creator/engine/ClassMarks.h"
+
+namespace {
+
+MarksRow PageRow(const MarkedPage& page, int questions)
+{
+    MarksRow row;
+    if (page.number)
+        row.number = std::to_string(*page.number);
+    row.familyName = "?";
+    row.firstName = "?";
+    row.right = page.right;
+    row.questions = questions;
+    row.doubt = page.doubt;
+    row.link = page.link;
+    return row;
+}
+
+} // namespace
+
+std::vector<MarksRow> ClassMarks(const std::vector<MarkedPage>& pages,
+    const std::optional<std::vector<StudentRecord>>& students, int questions)
+{
+    std::vector<MarksRow> rows;
+    std::vector<bool> placed(pages.size(), false);
+    for (const StudentRecord& student : students ? *students : std::vector<StudentRecord> {}) {
+        bool present = false;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].number != student.number)
+                continue;
+            MarksRow row = PageRow(pages[i], questions);
+            row.familyName = student.familyName;
+            row.firstName = student.firstName;
+            rows.push_back(row);
+            placed[i] = present = true;
+        }
+        if (!present) {
+            MarksRow row;
+            row.number = std::to_string(student.number);
+            row.familyName = student.familyName;
+            row.firstName = student.firstName;
+            row.questions = questions;
+            row.absent = true;
+            rows.push_back(row);
+        }
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!placed[i])
+            rows.push_back(PageRow(pages[i], questions));
+    }
+    return rows;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The pages of a scanned image file, read with the image library: PNG, JPEG, BMP, TIFF (every page
+// of a multi-page TIFF) or any other format the library knows by content. Each page comes back as a
+// grey image, colour pages turned into brightness. The library must have been started
+// (ImageFile::startLibrary). Opening fails for a missing file or one the library does not know;
+// a page fails when its pixels cannot be decoded. A truncated file may still decode, with its
+// missing part in the library's own filler; it is the reader's task to find that nothing is there.
+// Saving writes the grey page for the tests' simulated scans: PNG, JPEG at a given quality, or
+// all pages into one TIFF. Nothing is printed: the TIFF library's own complaints are silenced.
+// Objects are not shared between threads; separate objects may be used at
+// once from several threads.
+
+#include "platform/image/GreyImage.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+enum class ScanSaveFormat {
+    Png,
+    Jpeg,
+};
+
+class ScanImageFile {
+public:
+    ScanImageFile() = default;
+    ~ScanImageFile();
+    ScanImageFile(const ScanImageFile&) = delete;
+    ScanImageFile& operator=(const ScanImageFile&) = delete;
+
+    bool open(const std::filesystem::path& file);
+    int pageCount() const { return m_pageCount; }
+    std::optional<GreyImage> page(int index) const;
+
+    static bool save(const GreyImage& image, const std::filesystem::path& file, ScanSaveFormat format,
+        int jpegQuality = 75);
+    static bool saveTiffPages(const std::vector<GreyImage>& pages, const std::filesystem::path& file);
+
+private:
+    void close();
+
+    std::filesystem::path m_file;
+    int m_format = -1; // the library's format code
+    int m_pageCount = 0;
+};

@@ -1,0 +1,204 @@
+#include "creator/engine/EngineFixture.h"
+
+#include "creator/engine/SheetLayout.h"
+#include "platform/image/ScanImageFile.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
+#include "students/marks/CMarkTable.h"
+#include "students/marks/CMarksFileScanner.h"
+#include "students/marks/MarksFileReader.h"
+#include "support/FileContents.h"
+#include "support/ScanSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kKey = "A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D";
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;
+};
+
+ToolRun RunCorrect(const std::vector<std::string>& arguments, const char* tool = ORDALON_CORRECT)
+{
+    std::string command = std::string("'") + tool + "'";
+    for (const auto& argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>errors.txt >/dev/null";
+    const int status = std::system(command.c_str());
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes("errors.txt") };
+}
+
+// number, family name, first name, raw mark, mark, verdict, doubt, link
+using RowFields = std::vector<std::string>;
+
+std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
+{
+    CMarksFileScanner scanner;
+    EXPECT_TRUE(scanner.OpenFile(file)) << file;
+    CMarkTable table;
+    LanguageCode code;
+    code.assign(language);
+    ReadMarksFile(scanner, table, code);
+    std::vector<RowFields> rows;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const CMarkRow& row = *table.GetAt(i);
+        rows.push_back({ row.m_strNumber, row.m_strName, row.m_strFirstName, row.m_strRawMark, row.m_strMark,
+            row.m_strVerdict, row.m_strDoubt, row.m_strScanLink });
+    }
+    return rows;
+}
+
+// A project of 20 questions with the digit grid, its correction model written by ordalon-batch,
+// a class of three, and sheets filled in by the scan simulator.
+class CorrectTool : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        WriteBytes("Optique.ini", "20\r\n4\r\nOptique\r\n0\r\n1\r\n4\r\n0\r\nOptiqueVide\r\n1\r\n");
+        ASSERT_EQ(RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini" }, ORDALON_BATCH).status, 0);
+        WriteBytes(filenames::nativePath(StudentsFile()), "21001\tAmélie\tLEFÈVRE\r\n21002\tJean\tMARTIN\r\n21003\tPaul\tMOREAU\r\n"_w1252);
+        m_settings.m_nQuestionCount = 20;
+        m_settings.m_strAnswerCount = "4";
+        m_settings.m_strTitle = "Optique";
+        ASSERT_TRUE(m_engine.RenderSheet(-1));
+        fs::create_directory("scans");
+    }
+    static std::string StudentsFile() { return std::string("étudiants.txt"_w1252); }
+
+    // A sheet of the student with `right` questions answered as the key says and the others wrong.
+    GreyImage Sheet(int number, int right, const ScanConditions& conditions = {}) const
+    {
+        const SheetLayout layout(m_settings);
+        std::vector<PenMark> marks;
+        for (int question = 0; question < 20; ++question) {
+            const int answer = question < right ? question % 4 : (question + 1) % 4;
+            marks.push_back({ layout.answerBox(0, question, answer), Pen::Blot });
+        }
+        for (int position = 0; position < SheetLayout::kDigitCount; ++position)
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+        return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
+    }
+};
+
+} // namespace
+
+TEST_F(CorrectTool, TheMarksFileOfAClassReadsInTheMarksEditor)
+{
+    ASSERT_TRUE(ScanImageFile::saveTiffPages({ Sheet(21002, 9), Sheet(21001, 20, { 200, 2, 0, 0, true, 10, 240, false }) }, "scans/lot 1.tif"));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(99, 15, { 300, -1, 0, 0, false, 10, 230, true }), "scans/x.jpg", ScanSaveFormat::Jpeg));
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<RowFields> expected {
+        { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "20/20", "20.00", "ADMIS", "non", "\"scans/lot 1.tif#page=2\"" },
+        { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "non", "\"scans/lot 1.tif#page=1\"" },
+        { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
+        { "99", "?", "?", "15/20", "15.00", "ADMIS", "non", "\"scans/x.jpg\"" },
+    };
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
+    EXPECT_NE(run.errors.find("[3/3]"), std::string::npos) << run.errors;
+}
+
+TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a-good.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(GreyImage(1240, 1754, 250), "scans/b-blank.png", ScanSaveFormat::Png));
+    GreyImage letter(1240, 1754, 250);
+    for (int y = 150; y < 1600; y += 30)
+        std::fill(letter.pixels.begin() + y * 1240 + 100, letter.pixels.begin() + y * 1240 + 1100, 30);
+    ASSERT_TRUE(ScanImageFile::save(letter, "scans/c-letter.png", ScanSaveFormat::Png));
+    const std::string png = ReadBytes("scans/a-good.png");
+    WriteBytes("scans/d-cut.png", png.substr(0, png.size() / 3));
+    WriteBytes("scans/e-not-an-image.png", "hello");
+    fs::copy_file(fs::path(TEST_DATA_DIR) / "files" / "empty.pdf", "scans/f-empty.pdf");
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    for (const char* named : { "The three corner marks are not found on scans/b-blank.png: the page is skipped",
+             "The three corner marks are not found on scans/c-letter.png", "scans/d-cut.png",
+             "Unable to read the scan scans/e-not-an-image.png", "scans/f-empty.pdf" })
+        EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
+    EXPECT_EQ(run.errors.find("a-good.png:"), std::string::npos) << run.errors;
+    // The output's folder is missing: nothing can be written, and that is said too.
+    EXPECT_NE(run.errors.find("Unable to write the marks file"), std::string::npos) << run.errors;
+
+    fs::create_directory("out");
+    EXPECT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" }).status, 1);
+    // The English students file is "students.txt", which this folder lacks: no identity columns.
+    EXPECT_EQ(ReadMarks("out/class.htm", "EN"),
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" } }));
+    EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
+}
+
+TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::remove(filenames::nativePath("OptiqueModèleCorrigé.png"_w1252));
+    WriteBytes("Optique - notes.htm", "older");
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "Optique.ini", "scans/a.png" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Modèle de correction introuvable : OptiqueModèleCorrigé.png"_w1252)), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadBytes("Optique - notes.htm"), "older");
+}
+
+TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
+{
+    std::vector<GreyImage> pages;
+    for (int student = 0; student < 6; ++student)
+        pages.push_back(Sheet(21001 + student, 3 * student));
+    ASSERT_TRUE(ScanImageFile::saveTiffPages(pages, "scans/all.tif"));
+
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "1", "--out", "one.htm", "Optique.ini", "scans" }).status, 0);
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "4", "--out", "four.htm", "Optique.ini", "scans" }).status, 0);
+
+    EXPECT_EQ(ReadBytes("one.htm"), ReadBytes("four.htm"));
+    EXPECT_EQ(ReadMarks("one.htm", "FR").size(), 6u);
+}
+
+TEST(CorrectToolPdf, PdfPagesAreReadAtTheScannersResolution)
+{
+    ScopedCurrentFolder folder;
+    for (const char* name : { "Essai.ini", "scans.pdf" })
+        fs::copy_file(fs::path(TEST_DATA_DIR) / "files" / name, name);
+    fs::copy_file(TIMES_TTF_SOURCE, "times.ttf");
+
+    const ToolRun run = RunCorrect({ "--language", "ES", "--key", "A,B,C,D,A,B,C,D,A,B", "Essai.ini", "scans.pdf" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<RowFields> expected {
+        { "1", "", "", "0/10", "0.00", "SUSPENDIDO", "no", "\"scans.pdf#page=1\"" },
+        { "2", "", "", "0/10", "0.00", "SUSPENDIDO", "no", "\"scans.pdf#page=2\"" },
+        // The correction model itself: every answer right, and no printed number.
+        { "?", "", "", "10/10", "20.00", "APROBADO", std::string("sí"_w1252), "\"scans.pdf#page=3\"" },
+    };
+    EXPECT_EQ(ReadMarks("Essai - notas.htm", "ES"), expected);
+}
+
+TEST(CorrectToolUsage, CommandLineErrorsEndWithStatus2)
+{
+    ScopedCurrentFolder folder;
+    const std::vector<std::vector<std::string>> cases {
+        { "Optique.ini" }, { "--jobs", "0", "Optique.ini", "a.png" }, { "--jobs", "x", "Optique.ini", "a.png" },
+        { "--language", "DE", "Optique.ini", "a.png" }, { "Optique.txt", "a.png" }, { "--out" },
+    };
+    for (const auto& arguments : cases) {
+        const ToolRun run = RunCorrect(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.front();
+        EXPECT_NE(run.errors.find("Try ordalon-correct --help."), std::string::npos) << run.errors;
+    }
+}
