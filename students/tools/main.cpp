@@ -1,9 +1,13 @@
 #include "students/tools/CTarvelApp.h"
 
+#include "shared/ProgramStart.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (HandleProgramStart(argc, argv, "tarvel"))
+        return 0;
     QApplication application(argc, argv);
     CTarvelApp().InitInstance();
     return 0;
