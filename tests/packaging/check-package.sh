@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's system would receive it: the package passes
-# lintian without an error, its menu entries and its AppStream metainfo validate, every program of
-# it answers --version with the package's version, and its ordalon-batch, started from the unpacked
-# tree, generates the example project in a folder of its own with the system's Times New Roman.
+# lintian without an error, its menu entries and its AppStream metainfo validate, the entries' icons
+# and the batch tool's manual page are there, every program of it answers --version with the
+# package's version, and its ordalon-batch, started from the unpacked tree, generates the example
+# project in a folder of its own with the system's Times New Roman.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -23,11 +24,18 @@ dpkg-deb -x "$package" "$work/root"
 for entry in "$work"/root/usr/share/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
 done
+[ -s "$work/root/usr/share/man/man1/ordalon-batch.1.gz" ] || fail "the package has no manual page for ordalon-batch"
+for icon in $(sed -n 's/^Icon=//p' "$work"/root/usr/share/applications/*.desktop | sort -u); do
+  for size in 16 32 48 64 128 256; do
+    [ -s "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no $size pixel icon $icon"
+  done
+done
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml \
   || fail "the AppStream metainfo does not validate"
 
-for program in ordalon tarvel tarvel-marks ordalon-batch; do
-  answer=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/$program" --version)
+for path in "$work"/root/usr/bin/*; do
+  program=$(basename "$path")
+  answer=$(QT_QPA_PLATFORM=offscreen "$path" --version)
   [ "$answer" = "$program $version" ] || fail "$program --version says \"$answer\", not \"$program $version\""
 done
 
