@@ -9,5 +9,6 @@ scripts/setup.sh
 build_dir=${BUILD_DIR:-build-package}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
+rm -f "$build_dir"/ordalon_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 ls "$PWD/$build_dir"/ordalon_*.deb
