@@ -2,7 +2,6 @@
 #include "creator/shell/COrdalonApp.h"
 #include "creator/shell/ConsoleMessageBoxes.h"
 #include "platform/ui/Service.h"
-
 #include "shared/ProgramStart.h"
 
 #include <QApplication>

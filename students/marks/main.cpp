@@ -1,6 +1,5 @@
-#include "students/marks/CMarksEditorApp.h"
-
 #include "shared/ProgramStart.h"
+#include "students/marks/CMarksEditorApp.h"
 
 #include <QApplication>
 

@@ -1,6 +1,5 @@
-#include "students/tools/CTarvelApp.h"
-
 #include "shared/ProgramStart.h"
+#include "students/tools/CTarvelApp.h"
 
 #include <QApplication>
 
