@@ -4,10 +4,14 @@ pkg_check_modules(ALLEGRO REQUIRED IMPORTED_TARGET allegro)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(Freetype REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+if(BUILD_TESTING)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+endif()
 
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
@@ -16,9 +20,10 @@ set_target_properties(FreeImage::FreeImage PROPERTIES
   IMPORTED_LOCATION ${FREEIMAGE_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR})
 
-# The font that stands in for "times.ttf" wherever a test or the run command needs one.
+# The font that stands in for "times.ttf" wherever a test or a benchmark needs one, and the only
+# place that names its file.
 set(TIMES_TTF_SOURCE /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf)
-if(NOT EXISTS ${TIMES_TTF_SOURCE})
+if(BUILD_TESTING AND NOT EXISTS ${TIMES_TTF_SOURCE})
   message(FATAL_ERROR "Liberation Serif is missing: run scripts/setup.sh")
 endif()
 find_package(Threads REQUIRED)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Ordalon in the working folder run/: the folder keeps
 # what earlier runs wrote there (language.cfg, projects, images); the example project and its
-# students file are copied in when missing, and Liberation Serif stands in for times.ttf when the
-# folder has none. The first start asks for the language.
+# students file are copied in when missing. Without a times.ttf there, the sheets are drawn with the
+# system's Times New Roman (Liberation Serif). The first start asks for the language.
 #
 # The other way to run a generation, without a window, is ordalon-batch on a project file:
 #     build/creator/batch/ordalon-batch --key "A,B,CD,,D,A,B,C,D,AB" run/Chimie.ini
@@ -19,7 +19,6 @@ for example in examples/*; do
   [ "$name" = language.cfg ] && continue
   [ -e "run/$name" ] || cp "$example" "run/$name"
 done
-[ -e run/times.ttf ] || cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf run/times.ttf
 
 cd run
 exec "$build_dir/creator/shell/ordalon"

@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libpoppler-cpp-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-user-dirs
   python3 python3-xlwt poppler-utils xvfb xauth locales
+  clang-16 dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 
 missing=()

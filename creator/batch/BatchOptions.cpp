@@ -1,5 +1,7 @@
 #include "creator/batch/BatchOptions.h"
 
+#include "shared/ProgramVersion.h"
+
 #include <string_view>
 
 namespace {
@@ -25,6 +27,8 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
         }
         if (argument == "--help") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--language") {
             options.language = argv[++i];
             if (!isLanguage(*options.language)) {
@@ -41,7 +45,7 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
             projectGiven = true;
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return parsed;
     if (!projectGiven)
         parsed.error = "No project file is given.";
@@ -55,7 +59,8 @@ const char* BatchUsage()
     return "Usage: ordalon-batch [--language FR|EN|ES] [--key KEY] PROJECT.ini\n"
            "\n"
            "Runs a whole Ordalon generation without a window. The tool works in the project's\n"
-           "folder: it reads PROJECT.ini (it never rewrites it), loads times.ttf from that folder,\n"
+           "folder: it reads PROJECT.ini (it never rewrites it), loads times.ttf from that folder\n"
+           "(else the system's Times New Roman, such as Liberation Serif),\n"
            "names the empty and correction models after the project as Ordalon does, renders the\n"
            "preview sheet and writes there exactly the image files that Save would write: the empty\n"
            "model, the correction model, the individualized copies (from the students file of the\n"
@@ -69,9 +74,15 @@ const char* BatchUsage()
            "                       answers, empty for none, for example A,C,BD,,E. A question or\n"
            "                       letter that the sheet does not have is refused.\n"
            "  --help               prints this text.\n"
+           "  --version            prints the version.\n"
            "\n"
            "Each file written prints a progress line on standard error, such as [3/40] 00000002.png;\n"
            "the messages of the generation go there too. The exit status is 0 when every file was\n"
            "written, 1 when something failed or a student line gave no copy, 2 for a command-line\n"
            "error.\n";
+}
+
+std::string BatchVersion()
+{
+    return std::string("ordalon-batch ") + kProgramVersion + "\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of ordalon-batch: [--language FR|EN|ES] [--key KEY] PROJECT.ini, or --help.
+// The command line of ordalon-batch: [--language FR|EN|ES] [--key KEY] PROJECT.ini, --help or
+// --version.
 // Arguments arrive in UTF-8; the key and the language are kept as typed, the project as a path of
 // the file system. Parsing reports a usage error as an English sentence (the language is not
 // known before the project's folder is).
@@ -10,6 +11,7 @@
 
 struct BatchOptions {
     bool help = false;
+    bool version = false;
     std::optional<std::string> language;
     std::optional<std::string> key;
     std::filesystem::path project;
@@ -23,3 +25,5 @@ struct ParsedOptions {
 ParsedOptions ParseBatchOptions(int argc, const char* const* argv);
 // What --help prints.
 const char* BatchUsage();
+// What --version prints.
+std::string BatchVersion();

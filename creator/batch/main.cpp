@@ -12,6 +12,10 @@ int main(int argc, char** argv)
         std::fputs(BatchUsage(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::fputs(BatchVersion().c_str(), stdout);
+        return 0;
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "ordalon-batch: %s\nTry ordalon-batch --help.\n", parsed.error.c_str());
         return kUsageError;

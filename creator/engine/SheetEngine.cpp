@@ -5,6 +5,7 @@
 #include "creator/engine/SheetLayout.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/image/ImageFile.h"
+#include "platform/ttf/SystemFont.h"
 
 #include <string>
 
@@ -50,13 +51,23 @@ bool SheetEngine::InitSheetEngine()
     m_pUndoSheet = std::make_unique<SheetBitmap>();
     m_pCleanSheet = std::make_unique<SheetBitmap>();
     m_pFont = std::make_unique<TrueTypeFont>();
-    if (!m_pFont->load(kFontFile)) {
+    if (!loadFont()) {
         m_messages.showError(FontMissingText(m_language), m_language);
         ShutdownSheetEngine();
         return false;
     }
     m_bMarksMade = 0;
     return true;
+}
+
+// The folder's own "times.ttf" comes first, as it always has; an installed program finds the
+// system's Times New Roman instead.
+bool SheetEngine::loadFont()
+{
+    if (m_pFont->load(kFontFile))
+        return true;
+    const auto systemFont = FindTimesNewRoman();
+    return systemFont && m_pFont->load(*systemFont);
 }
 
 void SheetEngine::ShutdownSheetEngine()

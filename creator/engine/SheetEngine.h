@@ -25,9 +25,9 @@ public:
     SheetEngine(const SheetEngine&) = delete;
     SheetEngine& operator=(const SheetEngine&) = delete;
 
-    // Starts the libraries, creates the bitmaps and loads "times.ttf" from the current folder.
-    // False, after its message, when the font or the graphics library is missing; the engine is
-    // then stopped again and may be started anew.
+    // Starts the libraries, creates the bitmaps and loads "times.ttf" from the current folder, else
+    // the system's Times New Roman. False, after its message, when the font or the graphics library
+    // is missing; the engine is then stopped again and may be started anew.
     bool InitSheetEngine();
     // Draws the whole sheet into m_pSheet. number is the pre-written student number, negative for
     // none; identity is the student's first name and family name. False, after its message and
@@ -56,6 +56,7 @@ public:
     int m_nScrollY = 0;
 
 private:
+    bool loadFont();
     void drawAnswerGrid(const SheetLayout& layout);
     void drawCornerMarks(const SheetLayout& layout);
     void drawTitle();

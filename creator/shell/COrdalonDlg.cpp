@@ -11,6 +11,7 @@
 #include "creator/shell/ProjectFile.h"
 #include "creator/shell/SheetPrinter.h"
 #include "platform/text/FileNames.h"
+#include "platform/text/WorkingFolder.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
@@ -299,7 +300,7 @@ void COrdalonDlg::OnRButtonDown(QPoint)
 void COrdalonDlg::OnLoadProject()
 {
     const ui::FileOpenRequest request { window(), std::string(kProjectFilter), ".ini",
-        filenames::windows1252Name(filenames::programFolder()), ui::fileOpen::FileMustExist | ui::fileOpen::HideReadOnly };
+        filenames::windows1252Name(filenames::filesFolder()), ui::fileOpen::FileMustExist | ui::fileOpen::HideReadOnly };
     const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
     if (!chosen)
         return;

@@ -11,6 +11,7 @@
 // and its columns are built afresh at each.
 
 #include "platform/text/FileNames.h"
+#include "platform/text/WorkingFolder.h"
 #include "platform/ui/Dialog.h"
 #include "students/controls/CEditableListCtrl.h"
 #include "students/controls/CGlyphButton.h"
@@ -22,9 +23,9 @@
 
 class CMarksEditDlg : public ui::Dialog, public IMarksListCells {
 public:
-    // The final report is written in programFolder, the folder of the running program unless a test
-    // gives another.
-    explicit CMarksEditDlg(std::filesystem::path programFolder = filenames::programFolder());
+    // The final report is written in programFolder: beside the running program, or in the working
+    // folder of an installed one, unless a test gives another.
+    explicit CMarksEditDlg(std::filesystem::path programFolder = filenames::filesFolder());
     ~CMarksEditDlg() override;
 
     void DoDataExchange(ui::DataExchange& dx) override;

@@ -1,6 +1,7 @@
 #include "students/res/AboutBoxTemplate.h"
 
 #include "platform/text/Cp1252.h"
+#include "shared/ProgramVersion.h"
 #include "students/res/resource.h"
 
 using namespace ui;
@@ -17,6 +18,7 @@ const DialogTemplate& aboutBoxTemplate()
             { kNoId, ControlKind::Picture, { 11, 17, 20, 20 }, {}, style::None, 0, IDR_MAINFRAME },
             { kNoId, ControlKind::StaticText, { 40, 10, 119, 8 }, "Tarvel version 2.01" },
             { kNoId, ControlKind::StaticText, { 40, 25, 119, 8 }, "Listes de classe pour Ordalon" },
+            { kNoId, ControlKind::StaticText, { 40, 38, 119, 8 }, kProgramVersionLine },
             { IDOK, ControlKind::DefaultPushButton, { 178, 7, 50, 14 }, "OK", style::TabStop },
         },
     };

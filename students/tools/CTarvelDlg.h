@@ -10,6 +10,7 @@
 // dialog lends them its boxes (StudentForm) and its message boxes (MessageSink).
 
 #include "platform/text/FileNames.h"
+#include "platform/text/WorkingFolder.h"
 #include "platform/ui/Dialog.h"
 #include "platform/workbook/FreeXlWorkbook.h"
 #include "shared/LanguageCode.h"
@@ -25,9 +26,9 @@
 
 class CTarvelDlg : public ui::Dialog, public StudentForm, public MessageSink {
 public:
-    // The students file and the marks editor's final report are written in programFolder, the
-    // folder of the running program unless a test gives another.
-    explicit CTarvelDlg(std::filesystem::path programFolder = filenames::programFolder());
+    // The students file and the marks editor's final report are written in programFolder: beside
+    // the running program, or in the working folder of an installed one, unless a test gives another.
+    explicit CTarvelDlg(std::filesystem::path programFolder = filenames::filesFolder());
     ~CTarvelDlg() override;
 
     void DoDataExchange(ui::DataExchange& dx) override;

@@ -4,13 +4,15 @@
 //
 //     tarvel-save-students PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...
 //
-// Arguments are UTF-8; the language comes from language.cfg in the current folder. The exit
+// A PROGRAM_FOLDER of "-" starts as Tarvel does and lets it choose its folder, as the installed-layout
+// test needs. Arguments are UTF-8; the language comes from language.cfg in the current folder. The exit
 // status is 0 when every student was saved without a message and the dialog closed.
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Service.h"
+#include "shared/ProgramStart.h"
 #include "students/res/TarvelResources.h"
 #include "students/res/resource.h"
 #include "students/tools/CTarvelDlg.h"
@@ -20,6 +22,8 @@
 #include <QKeyEvent>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -62,7 +66,14 @@ int main(int argc, char* argv[])
     FailOnMessage messages;
     ui::Service<ui::MessageBoxService>::install(&messages);
 
-    CTarvelDlg dialog(argv[1]);
+    std::optional<CTarvelDlg> tarvel;
+    if (std::string_view(argv[1]) == "-") {
+        HandleProgramStart(1, argv, "tarvel-save-students");
+        tarvel.emplace();
+    } else {
+        tarvel.emplace(argv[1]);
+    }
+    CTarvelDlg& dialog = *tarvel;
     dialog.open();
     for (int i = 2; i < argc; i += 3) {
         type(dialog, IDC_NAME, argv[i]);

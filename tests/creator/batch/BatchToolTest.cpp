@@ -2,6 +2,7 @@
 
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/ScopedFontConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,8 @@ TEST_F(BatchToolTest, ABmpThatCannotBeWrittenIsNotReplacedByAnOlderOne)
 
 TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
 {
+    // Without it the missing "times.ttf" would be replaced by the system's Times New Roman.
+    const ScopedFontConfig noSystemFonts;
     struct Case {
         const char* name;
         void (*prepare)();

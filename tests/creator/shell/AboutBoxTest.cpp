@@ -1,8 +1,10 @@
 #include "OrdalonFixture.h"
 
 #include "creator/shell/CAboutDlg.h"
+#include "shared/ProgramVersion.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -30,6 +32,17 @@ TEST_F(AboutBox, ChoosesItsAdvertisementWithItsOwnRule)
         EXPECT_TRUE(text.ends_with("contact@example.org")) << text;
         EXPECT_EQ(about.caption(), "About Ordalon");
     }
+}
+
+TEST_F(AboutBox, ShowsThePackagesVersionBesideItsOwnVersionText)
+{
+    CAboutDlg about;
+    about.open();
+    QStringList texts;
+    for (const QLabel* label : about.window()->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Ordalon version 2.01")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QString("Version ") + kProgramVersion)) << texts.join(" | ").toStdString();
 }
 
 TEST_F(AboutBox, OpensFromTheSystemMenuOverTheMainDialogInItsOwnLanguage)

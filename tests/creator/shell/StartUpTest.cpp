@@ -1,6 +1,7 @@
 #include "OrdalonFixture.h"
 
 #include "creator/shell/COrdalonApp.h"
+#include "support/ScopedFontConfig.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -13,6 +14,7 @@ using StartUp = OrdalonFixture;
 
 TEST_F(StartUp, TheProgramWithoutItsFontShowsTheMessageAndEndsWithStatus255)
 {
+    const ScopedFontConfig noSystemFonts;
     std::filesystem::remove("times.ttf");
     WriteBytes("language.cfg", "FR");
     QProcess program;
@@ -30,6 +32,7 @@ TEST_F(StartUp, TheProgramWithoutItsFontShowsTheMessageAndEndsWithStatus255)
 
 TEST_F(StartUp, InTheProcessTheDialogEndsBeforeItIsShown)
 {
+    const ScopedFontConfig noSystemFonts;
     std::filesystem::remove("times.ttf");
     WriteBytes("language.cfg", "EN");
     EXPECT_EQ(dialog.DoModal(), COrdalonDlg::kEngineFailed);

@@ -3,6 +3,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/QtText.h"
+#include "shared/ProgramVersion.h"
 #include "students/res/TarvelResources.h"
 #include "students/res/resource.h"
 #include "support/CurrentFolder.h"
@@ -368,9 +369,10 @@ TEST_F(TarvelDialog, TheAboutEntryOfTheSystemMenuOpensTheAboutBox)
     });
     entries[1]->trigger();
     EXPECT_TRUE(iconShown);
-    ASSERT_EQ(texts.size(), 2);
+    ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0], "Tarvel version 2.01");
     EXPECT_FALSE(texts[1].isEmpty());
+    EXPECT_EQ(texts[2], QString("Version ") + kProgramVersion) << "the package's version, beside the old text";
     EXPECT_FALSE(dialog.endResult()) << "the main dialog stays open";
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// Where the programs keep the files they write. A program whose own folder can be written (the
+// build tree, a copied folder) keeps the rules it always had: Ordalon works in the current folder,
+// Tarvel writes its students file and the marks editor its reports beside the program. An installed
+// program cannot write its folder, so Ordalon, Tarvel and the marks editor all work in "Ordalon" in
+// the user's documents folder (as xdg-user-dir DOCUMENTS reports it, else the home folder), which
+// the first start makes.
+
+#include <filesystem>
+#include <string>
+
+namespace filenames {
+
+// True when the running program cannot write in its own folder, as for an installed program.
+bool programFolderIsReadOnly();
+// The folder that installed programs share; this call does not make it.
+std::filesystem::path installedWorkingFolder();
+// Where a program writes what it used to write beside itself: its own folder when it can be
+// written, else the installed working folder.
+std::filesystem::path filesFolder();
+// For an installed program, makes the installed working folder when it is missing and makes it the
+// current folder; for any other program, does nothing. Returns an empty text on success, else an
+// English sentence that says what failed.
+std::string enterWorkingFolder();
+
+} // namespace filenames

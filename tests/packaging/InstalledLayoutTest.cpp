@@ -1,0 +1,85 @@
+// Ordalon's side of the installed-layout test. installed-layout.sh copies this program and Tarvel's
+// side (tarvel-save-students) into a folder that they cannot write and starts it with a fresh home
+// folder whose documents folder is "Documents"; there is no "times.ttf" anywhere.
+
+#include "creator/res/OrdalonResources.h"
+#include "creator/res/resource.h"
+#include "creator/shell/COrdalonDlg.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
+#include "platform/text/WorkingFolder.h"
+#include "platform/ui/ApplicationLook.h"
+#include "shared/ProgramStart.h"
+#include "support/FileContents.h"
+#include "support/ui/MessageBoxRecorder.h"
+#include "support/ui/ModalDriver.h"
+#include "support/ui/PauseRecorder.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void click(ui::Dialog& dialog, int id)
+{
+    static_cast<QAbstractButton*>(dialog.control(id))->click();
+}
+
+void selectTab(COrdalonDlg& dialog, int index)
+{
+    auto* tabs = static_cast<QTabBar*>(dialog.control(IDC_TABS));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+} // namespace
+
+TEST(InstalledLayout, OrdalonAndTarvelShareTheOrdalonFolderOfTheDocuments)
+{
+    ASSERT_TRUE(filenames::programFolderIsReadOnly()) << "installed-layout.sh runs this from a read-only folder";
+    const char* tarvel = std::getenv("TARVEL_SAVE_STUDENTS");
+    ASSERT_NE(tarvel, nullptr);
+    const fs::path working = fs::path(std::getenv("HOME")) / "Documents" / "Ordalon";
+    ASSERT_FALSE(fs::exists(working));
+
+    const char* arguments[] = { "ordalon" };
+    ASSERT_FALSE(HandleProgramStart(1, arguments, "ordalon"));
+    EXPECT_EQ(fs::current_path(), working) << "the first start makes the working folder and works in it";
+
+    ui::test::application();
+    RegisterOrdalonResources();
+    ui::ApplicationLook::setProgramTitle("Ordalon");
+    ui::test::MessageBoxRecorder messages;
+    ui::test::PauseRecorder pauses;
+    {
+        COrdalonDlg firstStart;
+        ui::test::whenModalShown([&](QWidget*) { click(firstStart.m_dlgLanguage, ui::IDOK); });
+        firstStart.open();
+        ASSERT_TRUE(firstStart.hasWindow()) << "the sheet font is the system's Times New Roman";
+        click(firstStart, ui::IDCANCEL);
+    }
+    EXPECT_EQ(ReadBytes(working / "language.cfg"), "FR");
+
+    const std::string saveStudents = std::string("'") + tarvel + "' - 'Dupont' 'Élodie' '42'";
+    ASSERT_EQ(std::system(saveStudents.c_str()), 0);
+    EXPECT_EQ(ReadBytes(working / filenames::nativePath("étudiants.txt"_w1252)), "42\t\xC9lodie\tDUPONT\r\n\r\n");
+
+    COrdalonDlg generation;
+    generation.open();
+    selectTab(generation, 1);
+    click(generation, IDC_MODE_DIGITS);
+    click(generation, IDC_INDIVIDUALIZED);
+    selectTab(generation, 2);
+    click(generation, ui::IDOK);
+    EXPECT_EQ(generation.endResult(), ui::IDOK);
+    EXPECT_TRUE(messages.asked().empty()) << cp1252::toUtf8(messages.asked().front().text);
+    EXPECT_TRUE(fs::exists(working / "42.bmp")) << "one copy for the student that Tarvel saved";
+    EXPECT_FALSE(fs::exists(working / "times.ttf"));
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a user's system would receive it: the package passes
+# lintian without an error, its menu entries and its AppStream metainfo validate, the entries' icons
+# and the batch tool's manual page are there, every program of it answers --version with the
+# package's version, and its ordalon-batch, started from the unpacked tree, generates the example
+# project in a folder of its own with the system's Times New Roman.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+package=$(scripts/package.sh | tail -n 1)
+version=$(dpkg-deb -f "$package" Version)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+lintian --fail-on error "$package" \
+  || fail "lintian finds errors in $package"
+
+dpkg-deb -x "$package" "$work/root"
+for entry in "$work"/root/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
+done
+[ -s "$work/root/usr/share/man/man1/ordalon-batch.1.gz" ] || fail "the package has no manual page for ordalon-batch"
+for icon in $(sed -n 's/^Icon=//p' "$work"/root/usr/share/applications/*.desktop | sort -u); do
+  for size in 16 32 48 64 128 256; do
+    [ -s "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no $size pixel icon $icon"
+  done
+done
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml \
+  || fail "the AppStream metainfo does not validate"
+
+for path in "$work"/root/usr/bin/*; do
+  program=$(basename "$path")
+  answer=$(QT_QPA_PLATFORM=offscreen "$path" --version)
+  [ "$answer" = "$program $version" ] || fail "$program --version says \"$answer\", not \"$program $version\""
+done
+
+mkdir "$work/exam"
+cp examples/Chimie.ini examples/étudiants.txt examples/language.cfg "$work/exam/"
+(cd "$work/exam" && "$work/root/usr/bin/ordalon-batch" --key "A,B,CD,,D" Chimie.ini 2>"$work/progress.txt") \
+  || fail "the generation of the example failed: $(cat "$work/progress.txt")"
+for image in ChimieModèleVide.png 1042.png 1043.png 1044.png 1045.png; do
+  [ -s "$work/exam/$image" ] || fail "the generation wrote no $image: $(ls "$work/exam")"
+done
+echo "check-package: $package passes"
