@@ -2,6 +2,8 @@
 
 #include "platform/text/Cp1252.h"
 
+#include <utility>
+
 namespace {
 
 std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
@@ -85,9 +87,29 @@ std::string_view QuestionCountText(const LanguageCode& language)
 
 std::string_view AnswerCountText(const LanguageCode& language)
 {
-    return choose(language, "Le nombre de réponses ne peut pas dépasser 6."_w1252,
-        "The number of possible answers cannot be more than 6.",
-        "El número de respuestas posibles no puede ser mayor que 6."_w1252);
+    return choose(language, "Le nombre de réponses ne peut pas dépasser 5."_w1252,
+        "The number of possible answers cannot be more than 5.",
+        "El número de respuestas posibles no puede ser mayor que 5."_w1252);
+}
+
+std::string TitleTooWideText(const LanguageCode& language, std::string_view longestTitle)
+{
+    const auto [before, after] = ChooseText<std::pair<std::string_view, std::string_view>>(language,
+        TextOrder::FrenchEnglishElseSpanish,
+        { "Le titre est trop large : il atteindrait les repères des coins de la feuille. Le plus long titre qui tienne est « "_w1252,
+            " »."_w1252 },
+        { "The title is too wide: it would reach the corner marks of the sheet. The longest title that fits is \"",
+            "\"." },
+        { "El título es demasiado ancho: llegaría a las marcas de las esquinas de la hoja. El título más largo que cabe es « "_w1252,
+            " »."_w1252 });
+    return std::string(before) + std::string(longestTitle) + std::string(after);
+}
+
+std::string_view EmptyProjectNameText(const LanguageCode& language)
+{
+    return choose(language, "Le nom du projet est vide : tapez un nom de projet."_w1252,
+        "The project name is empty: type a project name.",
+        "El nombre del proyecto está vacío: escriba un nombre de proyecto."_w1252);
 }
 
 std::string_view NoOutputFormatText(const LanguageCode& language)

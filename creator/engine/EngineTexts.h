@@ -27,6 +27,9 @@ std::string_view ConversionErrorPrefix(const LanguageCode& language);
 std::string ConversionErrorText(const LanguageCode& language, std::string_view extension);
 std::string_view QuestionCountText(const LanguageCode& language);
 std::string_view AnswerCountText(const LanguageCode& language);
+// Names the longest beginning of the title that the sheet holds between its corner marks.
+std::string TitleTooWideText(const LanguageCode& language, std::string_view longestTitle);
+std::string_view EmptyProjectNameText(const LanguageCode& language);
 std::string_view NoOutputFormatText(const LanguageCode& language);
 std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);

@@ -1,7 +1,9 @@
 #include "creator/shell/COrdalonDlg.h"
 
 #include "creator/engine/EngineTexts.h"
+#include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
+#include "creator/engine/SettingsCheck.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/res/DialogTemplates.h"
 #include "creator/res/resource.h"
@@ -152,11 +154,19 @@ void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
 
 // A failed exchange leaves the project name as last taken, so the exchange back puts it and the
 // last valid numbers into the boxes again: the typed change and the bad number are both undone.
+// The mode buttons are then put back too, so the enabling follows the mode they show.
 void COrdalonDlg::UpdateModelNames()
 {
-    UpdateData(true);
+    takeSettings();
+}
+
+bool COrdalonDlg::takeSettings()
+{
+    const bool taken = UpdateData(true);
     DeriveModelNames(m_settings, m_szLanguage);
     UpdateData(false);
+    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    return taken;
 }
 
 void COrdalonDlg::applyTabLayout(int tab)
@@ -183,20 +193,39 @@ void COrdalonDlg::OnTabChange()
         invalidate();
 }
 
-// Settings the sheet cannot hold are refused with their message before anything is drawn; the
-// dialog then goes back to the first tab, where they are corrected, and Save stays disabled.
+// The model names' exchange takes the settings once, so a box that fails gives its message once;
+// the controls then show the settings as they stand, and the preview is drawn from them. Settings
+// the sheet cannot hold are refused with their message before anything is drawn; the dialog then
+// goes back to the first tab, where they are corrected, and Save stays disabled. A title too long
+// for its box is also too wide for the sheet: its one message is the exchange's.
 void COrdalonDlg::showPreview()
 {
-    UpdateModelNames();
-    UpdateData(true);
-    if (!m_engine.RenderSheet(-1)) {
+    const bool taken = takeSettings();
+    const bool holds = taken || !SheetSettingsProblem(m_settings, m_szLanguage, *m_engine.m_pFont);
+    if (!holds || !m_engine.RenderSheet(-1)) {
         setCurrentTab(IDC_TABS, 0);
         applyTabLayout(0);
         invalidate();
         return;
     }
     m_engine.TakeCleanCopy();
+    // The answers marked before are marked again where the new layout still has their boxes, and
+    // the undo copy is the sheet as shown now, so a right click before any left click keeps it.
+    MarkAnswers(m_engine, SheetLayout(m_settings), m_markedAnswers);
+    m_engine.TakeUndoCopy();
+    keepMarks();
     invalidate();
+}
+
+// The marks are read back from the sheet after every change of it, so the answers kept, the marks
+// flag and the correction model's name agree with what the preview shows: a sheet whose last mark
+// was emptied or undone goes out as no correction model.
+void COrdalonDlg::keepMarks()
+{
+    m_markedAnswers = ReadMarkedAnswers(*m_engine.m_pSheet, SheetLayout(m_settings));
+    m_engine.m_bMarksMade = m_markedAnswers.empty() ? 0 : 1;
+    setVisible(IDC_CORRECTION_MODEL_LABEL, m_engine.m_bMarksMade);
+    setVisible(IDC_CORRECTION_MODEL_NAME, m_engine.m_bMarksMade);
 }
 
 void COrdalonDlg::enableCopyControls(bool digitsMode)
@@ -278,11 +307,9 @@ void COrdalonDlg::OnLButtonDown(QPoint point)
 {
     if (!onVisualizationTab())
         return;
-    m_engine.m_bMarksMade = 1;
-    setVisible(IDC_CORRECTION_MODEL_LABEL, true);
-    setVisible(IDC_CORRECTION_MODEL_NAME, true);
     m_engine.TakeUndoCopy();
     m_engine.MarkAnswerAt(point.x() - kPreviewOrigin.x(), point.y() - kPreviewOrigin.y() + m_engine.m_nScrollY);
+    keepMarks();
     invalidate();
 }
 
@@ -291,6 +318,7 @@ void COrdalonDlg::OnRButtonDown(QPoint)
     if (!onVisualizationTab())
         return;
     m_engine.RestoreUndoCopy();
+    keepMarks();
     invalidate();
 }
 

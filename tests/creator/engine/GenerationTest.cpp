@@ -219,6 +219,8 @@ TEST_F(GenerationTest, ABmpThatCannotBeWrittenIsReportedOncePerFile)
     EXPECT_EQ(m_messages.shown, expected);
     EXPECT_EQ(differenceFromRendering("00000001.bmp", 1, std::nullopt), "");
     EXPECT_EQ(m_progress.filesFailed, (std::vector<std::string> { "MCQEmptyModel.bmp", "00000002.bmp" }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("MCQEmptyModel.bmp"))) << "a part of a model is not left behind";
+    EXPECT_TRUE(fs::is_directory("00000002.bmp")) << "what could not be opened is not ours to delete";
 }
 
 TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)

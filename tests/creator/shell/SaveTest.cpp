@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QProgressBar>
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 namespace {
 
@@ -74,6 +77,61 @@ TEST_F(Save, MarksWithoutIndividualizedCopiesWriteAnUnmarkedEmptyModelAndAMarked
     EXPECT_TRUE(isFilledIn(image("MCQCorrectionModel.bmp"), box(0, 2)));
     EXPECT_EQ(dialog.progressPosition(IDC_PROGRESS), 2);
     EXPECT_EQ(static_cast<QProgressBar*>(dialog.control(IDC_PROGRESS))->maximum(), 2);
+}
+
+// The correction model holds exactly the marks shown when Save is clicked, whatever tabs were
+// visited and undone on the way.
+TEST_F(Save, TheCorrectionModelHoldsExactlyTheMarksShown)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(0, 2));
+    mark(box(4, 0));
+    selectTab(0);
+    selectTab(2);
+    mark(box(7, 3));
+    mark(box(0, 2));
+    mark(box(4, 0));
+    QTest::mouseClick(dialog.surface(), Qt::RightButton);
+    mark(box(9, 1));
+    selectTab(1);
+    const auto shown = dialog.m_engine.m_pSheet->rgbRows(0, 1024);
+    save();
+    QImage correction = image("MCQCorrectionModel.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(correction.size(), QSize(724, 1024));
+    for (int y = 0; y < 1024; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(correction.constScanLine(y));
+        ASSERT_TRUE(std::equal(row, row + 724, shown.begin() + y * 724)) << "row " << y;
+    }
+    for (const auto [row, answer, filled] : { std::tuple { 0, 2, false }, { 4, 0, true }, { 7, 3, true },
+             { 9, 1, true } })
+        EXPECT_EQ(isFilledIn(correction, box(row, answer)), filled) << row << ", " << answer;
+}
+
+TEST_F(Save, ASheetWhoseMarksWereAllTakenBackWritesNoCorrectionModel)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(0, 2));
+    selectTab(0);
+    selectTab(2);
+    mark(box(0, 2));
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.bmp" }));
+}
+
+TEST_F(Save, ARightClickOnEnteringTheTabWritesTheSheetShownNotABlankPage)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(3, 3));
+    selectTab(0);
+    selectTab(2);
+    QTest::mouseClick(dialog.surface(), Qt::RightButton);
+    save();
+    const QImage correction = image("MCQCorrectionModel.bmp");
+    EXPECT_TRUE(isFilledIn(correction, box(3, 3)));
+    EXPECT_EQ(correction.pixelColor(40, 20), Qt::black) << "the corner mark is drawn";
 }
 
 TEST_F(Save, MarksWithIndividualizedCopiesWriteNoCorrectionModel)
