@@ -60,12 +60,14 @@ std::string_view GraphicsFailedText(const LanguageCode& language)
         "Unable to start the graphics library.", "Imposible iniciar la biblioteca gráfica."_w1252);
 }
 
-std::string_view StudentsFileMissingText(const LanguageCode& language)
+std::string StudentsFileMissingText(const LanguageCode& language, std::string_view fileName)
 {
-    return choose(language,
+    const auto notLoaded = choose(language,
         "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252,
         "Unable to load the students file. Only the empty model and the possible correction model have been created",
         "Sólo el modelo vacío y el hipotético modelo de corrección han sido creados."_w1252);
+    const auto lookedFor = choose(language, " (fichier cherché : "_w1252, " (file looked for: ", " (fichero buscado: ");
+    return std::string(notLoaded) + std::string(lookedFor) + std::string(fileName) + ")";
 }
 
 std::string_view ConversionErrorPrefix(const LanguageCode& language)
@@ -129,9 +131,9 @@ std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fi
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers)
 {
     const auto prefix = choose(language,
-        "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant ou négatif, ou moins de trois champs séparés par des tabulations) : "_w1252,
-        "No copy has been made for these lines of the students file (missing or negative number, or fewer than three fields separated by tabs): ",
-        "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente o negativo, o menos de tres campos separados por tabulaciones): "_w1252);
+        "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant, négatif ou de plus de 8 chiffres, ou moins de trois champs séparés par des tabulations) : "_w1252,
+        "No copy has been made for these lines of the students file (missing or negative number, number of more than 8 digits, or fewer than three fields separated by tabs): ",
+        "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente, negativo o de más de 8 cifras, o menos de tres campos separados por tabulaciones): "_w1252);
     return std::string(prefix) + NumberList(lineNumbers) + ".";
 }
 

@@ -196,7 +196,8 @@ TEST_F(Save, AMissingStudentsFileInFrenchLeavesTheProjectAndTheEmptyModel)
     EXPECT_EQ(filesInFolder(), with(kStartFiles, { "QCM.ini", cp1252::toUtf8("QCMModèleVide.bmp"_w1252) }));
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].text,
-        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252);
+        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés. "
+        "(fichier cherché : étudiants.txt)"_w1252);
     EXPECT_EQ(messages.asked()[0].caption, "Erreur");
     EXPECT_EQ(messages.asked()[0].icon, ui::MessageIcon::Error);
 }
