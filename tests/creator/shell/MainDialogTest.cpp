@@ -49,10 +49,11 @@ TEST_F(MainDialog, TheTabStripShrinksAndThePreviewRangeComesFromItsFormerHeight)
 {
     start("FR");
     EXPECT_EQ(dialog.controlGeometry(IDC_TABS), QRect(14, 0, 726, 26));
-    EXPECT_EQ(dialog.m_rcTabClient, QRect(0, 0, 726, 412));
+    EXPECT_EQ(dialog.m_rcTabClient, QRect(0, 0, 726, 413));
     auto* slider = static_cast<QSlider*>(dialog.control(IDC_PREVIEW_SLIDER));
     EXPECT_EQ(slider->minimum(), 0);
-    EXPECT_EQ(slider->maximum(), 1049 - 412);
+    EXPECT_EQ(slider->maximum(), 1049 - 413);
+    EXPECT_EQ(dialog.controlGeometry(IDC_PREVIEW_SLIDER), QRect(747, 16, 29, 405)) << "19 x 249 units, rounded";
 }
 
 struct LanguageCase {

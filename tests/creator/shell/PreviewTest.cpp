@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kPreviewBottom = 412;
+constexpr int kPreviewBottom = 413;
 constexpr int kLastScroll = 1049 - kPreviewBottom;
 
 class Preview : public OrdalonFixture {
