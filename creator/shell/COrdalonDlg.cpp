@@ -16,6 +16,7 @@
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 
@@ -109,6 +110,8 @@ void COrdalonDlg::InitLanguage()
     if (!LanguageFileOpens())
         m_dlgLanguage.DoModal();
     ReadLanguageCode(m_szLanguage);
+    // Here rather than at the application's start, so that a first start speaks the language chosen.
+    ui::loadQtTranslations(m_szLanguage);
 }
 
 void COrdalonDlg::setLanguageTexts()
