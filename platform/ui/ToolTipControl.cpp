@@ -39,9 +39,14 @@ std::string ToolTipControl::toolText(int id) const
     return found == m_texts.end() ? std::string() : found->second;
 }
 
+// Qt lays out a rich-text tooltip at a readable width and wraps it, where a plain one stays on one
+// line as wide as the text; the text is escaped, so it shows as it is, line breaks included.
 void ToolTipControl::show(int id, const std::string& text) const
 {
-    m_dialog.control(id)->setToolTip(toQt(text));
+    const QString wrapped = text.empty() ? QString()
+                                         : QLatin1String("<p style='white-space:pre-wrap'>") + toQt(text).toHtmlEscaped()
+            + QLatin1String("</p>");
+    m_dialog.control(id)->setToolTip(wrapped);
 }
 
 } // namespace ui

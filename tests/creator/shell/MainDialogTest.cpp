@@ -1,6 +1,7 @@
 #include "OrdalonFixture.h"
 
 #include "platform/ui/QtText.h"
+#include "support/ui/ToolTipText.h"
 
 #include <QCloseEvent>
 #include <QSlider>
@@ -12,7 +13,7 @@ using MainDialog = OrdalonFixture;
 
 std::string toolTip(const ui::Dialog& dialog, int id)
 {
-    return cp1252::fromUtf8(dialog.control(id)->toolTip().toStdString());
+    return cp1252::fromUtf8(ui::test::toolTipText(*dialog.control(id)).toStdString());
 }
 
 TEST_F(MainDialog, StartsInFrenchOnTheGeneralTabWithTheDefaults)
