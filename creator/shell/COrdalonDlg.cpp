@@ -376,9 +376,11 @@ void COrdalonDlg::GenerateModels()
         m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
         return;
     }
-    if (!SaveProjectFile(m_settings)) {
-        m_messages.showError(
-            ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"), m_szLanguage);
+    if (const ProjectSave save = SaveProjectFile(m_settings); !save) {
+        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
+                                 std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
+                                 filenames::windows1252Name(save.folder), save.reason),
+            m_szLanguage);
         return;
     }
     ProgressBarSink progress(*this, IDC_PROGRESS);

@@ -1,6 +1,7 @@
 #include "platform/text/TextFile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 namespace {
@@ -27,8 +28,10 @@ TextFile::~TextFile()
 bool TextFile::open(const std::filesystem::path& path, Mode mode)
 {
     close();
-    if (mode != Mode::Read && hasReadOnlyAttribute(path))
+    if (mode != Mode::Read && hasReadOnlyAttribute(path)) {
+        errno = EACCES;
         return false;
+    }
     const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
     m_file = std::fopen(path.c_str(), fopenMode);
     m_writeFailed = false;

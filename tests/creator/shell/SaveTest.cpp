@@ -211,18 +211,55 @@ TEST_F(Save, PngOutputLeavesNoBmp)
     EXPECT_EQ(image("MCQEmptyModel.png").size(), QSize(724, 1024));
 }
 
-TEST_F(Save, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
+struct SaveFailureCase {
+    const char* language;
+    const char* projectName;
+    const char* folder; // below the working folder
+    std::string_view expected; // the folder goes where %s is
+    void (*prepare)();
+};
+
+const SaveFailureCase kSaveFailures[] = {
+    { "EN", "missing/Exam", "/missing",
+        "Unable to create the project file Exam.ini in the folder %s (this folder does not exist): no file has been "
+        "written.",
+        [] {} },
+    { "FR", "Exam", "",
+        "Impossible de créer le fichier de projet Exam.ini dans le dossier %s (le dossier ou le fichier est en "
+        "lecture seule) : aucun fichier n'a été écrit."_w1252,
+        [] {
+            WriteBytes("Exam.ini", "old");
+            std::filesystem::permissions("Exam.ini", std::filesystem::perms::owner_read);
+        } },
+    { "ES", "Exam", "",
+        "Imposible crear el fichero de proyecto Exam.ini en la carpeta %s (el disco está lleno): no se ha escrito "
+        "ningún fichero."_w1252,
+        [] { std::filesystem::create_symlink("/dev/full", "Exam.ini"); } },
+};
+
+class SaveFailure : public OrdalonFixture, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// The message names the folder and says why, in the teacher's language; nothing else is written.
+TEST_P(SaveFailure, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
 {
-    start("EN");
-    type(IDC_PROJECT_NAME, "missing/Exam");
+    const SaveFailureCase& c = GetParam();
+    c.prepare();
+    std::set<std::string> expectedFiles = filesInFolder();
+    start(c.language);
+    expectedFiles.insert("language.cfg");
+    type(IDC_PROJECT_NAME, c.projectName);
     selectTab(2);
     click(ui::IDOK);
     ASSERT_EQ(messages.asked().size(), 1u);
-    EXPECT_EQ(messages.asked()[0].text, "Unable to create the project file missing/Exam.ini: no file has been written.");
-    EXPECT_EQ(messages.asked()[0].caption, "Error");
+    std::string expected(c.expected);
+    expected.replace(expected.find("%s"), 2, filenames::windows1252Name(std::filesystem::current_path()) + c.folder);
+    EXPECT_EQ(messages.asked()[0].text, expected);
     EXPECT_EQ(dialog.endResult(), std::nullopt) << "the teacher can choose another name";
     EXPECT_TRUE(dialog.m_engine.isStarted());
-    EXPECT_EQ(filesInFolder(), kStartFiles);
+    EXPECT_EQ(filesInFolder(), expectedFiles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SaveFailure, ::testing::ValuesIn(kSaveFailures),
+    [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace
