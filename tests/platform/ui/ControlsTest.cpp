@@ -167,7 +167,8 @@ TEST_F(Controls, ALongToolTipWrapsAtAReadableWidth)
     ASSERT_NE(shown, nullptr);
     const int oneLine = QFontMetrics(shown->font()).horizontalAdvance(QString::fromStdString(cp1252::toUtf8(text)));
     EXPECT_GT(oneLine, 4000);
-    EXPECT_LE(shown->width(), 700);
+    EXPECT_GE(shown->width(), 350) << "not a narrow column";
+    EXPECT_LE(shown->width(), 450);
     EXPECT_GE(shown->height(), 5 * QFontMetrics(shown->font()).height()) << "the text runs on several lines";
     QToolTip::hideText();
 }
