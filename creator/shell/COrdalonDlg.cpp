@@ -189,18 +189,18 @@ void COrdalonDlg::applyTabLayout(int tab)
 void COrdalonDlg::OnTabChange()
 {
     const int tab = currentTab(IDC_TABS);
-    applyTabLayout(tab);
     if (tab == kVisualizationTab)
-        showPreview();
-    else
-        invalidate();
+        return showPreview();
+    applyTabLayout(tab);
+    invalidate();
 }
 
 // The model names' exchange takes the settings once, so a box that fails gives its message once;
 // the controls then show the settings as they stand, and the preview is drawn from them. Settings
 // the sheet cannot hold are refused with their message before anything is drawn; the dialog then
 // goes back to the first tab, where they are corrected, and Save stays disabled. A title too long
-// for its box is also too wide for the sheet: its one message is the exchange's.
+// for its box is also too wide for the sheet: its one message is the exchange's. The tab's layout
+// follows the new sheet, so no earlier sheet shows behind a message.
 void COrdalonDlg::showPreview()
 {
     const bool taken = takeSettings();
@@ -211,6 +211,7 @@ void COrdalonDlg::showPreview()
         invalidate();
         return;
     }
+    applyTabLayout(kVisualizationTab);
     m_engine.TakeCleanCopy();
     // The answers marked before are marked again where the new layout still has their boxes, and
     // the undo copy is the sheet as shown now, so a right click before any left click keeps it.
@@ -264,9 +265,10 @@ void COrdalonDlg::OnAnonymous()
     m_settings.m_bAnonymous = isChecked(IDC_ANONYMOUS) ? 1 : 0;
 }
 
+// The tab strip shows the tab chosen at once; the preview is there once its sheet is drawn.
 bool COrdalonDlg::onVisualizationTab() const
 {
-    return currentTab(IDC_TABS) == kVisualizationTab;
+    return currentTab(IDC_TABS) == kVisualizationTab && isVisible(IDC_PREVIEW_SLIDER);
 }
 
 // Only the band of the sheet that the preview shows is copied.
