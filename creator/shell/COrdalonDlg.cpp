@@ -3,8 +3,8 @@
 #include "creator/engine/EngineTexts.h"
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
-#include "creator/engine/SettingsCheck.h"
 #include "creator/engine/OutputFormat.h"
+#include "creator/engine/SettingsCheck.h"
 #include "creator/res/DialogTemplates.h"
 #include "creator/res/resource.h"
 #include "creator/shell/CAboutDlg.h"
@@ -155,14 +155,14 @@ void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
     dx.text(IDC_CORRECTION_MODEL_NAME, m_settings.m_strCorrectionModelName);
 }
 
-// A failed exchange leaves the project name as last taken, so the exchange back puts it and the
-// last valid numbers into the boxes again: the typed change and the bad number are both undone.
-// The mode buttons are then put back too, so the enabling follows the mode they show.
 void COrdalonDlg::UpdateModelNames()
 {
     takeSettings();
 }
 
+// A failed exchange leaves the project name as last taken, so the exchange back puts it and the
+// last valid numbers into the boxes again: the typed change and the bad number are both undone.
+// The mode buttons are then put back too, so the enabling follows the mode they show.
 bool COrdalonDlg::takeSettings()
 {
     const bool taken = UpdateData(true);

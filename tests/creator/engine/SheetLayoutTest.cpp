@@ -23,8 +23,9 @@ SheetSettings settingsWith(int questions, const char* answers, int mode)
 TrueTypeFont& SheetFont()
 {
     static TrueTypeFont font;
-    if (!font.isLoaded())
+    if (!font.isLoaded()) {
         EXPECT_TRUE(font.load(TIMES_TTF_SOURCE));
+    }
     return font;
 }
 
@@ -152,7 +153,7 @@ TEST(SettingsCheck, SpeaksTheUsersLanguage)
         std::string_view projectName;
         std::string_view titleStart;
     };
-    for (const Case c : {
+    for (const Case& c : {
              Case { "FR", "Le nombre de questions doit être compris entre 2 et 100."_w1252,
                  "Le nombre de réponses ne peut pas dépasser 5."_w1252,
                  "Le nom du projet est vide : tapez un nom de projet."_w1252,

@@ -103,7 +103,7 @@ TEST_F(Save, TheCorrectionModelHoldsExactlyTheMarksShown)
         const auto* row = reinterpret_cast<const std::uint32_t*>(correction.constScanLine(y));
         ASSERT_TRUE(std::equal(row, row + 724, shown.begin() + y * 724)) << "row " << y;
     }
-    for (const auto [row, answer, filled] : { std::tuple { 0, 2, false }, { 4, 0, true }, { 7, 3, true },
+    for (const auto& [row, answer, filled] : { std::tuple { 0, 2, false }, { 4, 0, true }, { 7, 3, true },
              { 9, 1, true } })
         EXPECT_EQ(isFilledIn(correction, box(row, answer)), filled) << row << ", " << answer;
 }
