@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   liballegro4-dev libfreetype-dev libfreeimage-dev libfreexl-dev
-  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgl-dev
   libpoppler-cpp-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-user-dirs

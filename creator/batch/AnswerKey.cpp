@@ -1,6 +1,7 @@
 #include "creator/batch/AnswerKey.h"
 
 #include "creator/batch/BatchTexts.h"
+#include "creator/engine/MarkedAnswers.h"
 
 #include <algorithm>
 
@@ -36,11 +37,8 @@ std::optional<std::string> AnswerKey::problem(const SheetLayout& layout, const L
 void AnswerKey::markOn(SheetEngine& engine, const SheetLayout& layout) const
 {
     for (int question = 0; question < static_cast<int>(m_items.size()); ++question) {
-        const int column = question / SheetLayout::kQuestionsPerColumn;
-        const int row = question % SheetLayout::kQuestionsPerColumn;
         for (const char letter : m_items[question]) {
-            const PixelRect box = layout.answerBox(column, row, letter - 'A');
-            engine.MarkAnswerAt((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+            ClickAnswerBox(engine, layout, { question, letter - 'A' });
             engine.m_bMarksMade = 1;
         }
     }

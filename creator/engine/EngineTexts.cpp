@@ -2,6 +2,8 @@
 
 #include "platform/text/Cp1252.h"
 
+#include <utility>
+
 namespace {
 
 std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
@@ -58,12 +60,14 @@ std::string_view GraphicsFailedText(const LanguageCode& language)
         "Unable to start the graphics library.", "Imposible iniciar la biblioteca gráfica."_w1252);
 }
 
-std::string_view StudentsFileMissingText(const LanguageCode& language)
+std::string StudentsFileMissingText(const LanguageCode& language, std::string_view fileName)
 {
-    return choose(language,
+    const auto notLoaded = choose(language,
         "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252,
         "Unable to load the students file. Only the empty model and the possible correction model have been created",
         "Sólo el modelo vacío y el hipotético modelo de corrección han sido creados."_w1252);
+    const auto lookedFor = choose(language, " (fichier cherché : "_w1252, " (file looked for: ", " (fichero buscado: ");
+    return std::string(notLoaded) + std::string(lookedFor) + std::string(fileName) + ")";
 }
 
 std::string_view ConversionErrorPrefix(const LanguageCode& language)
@@ -85,9 +89,29 @@ std::string_view QuestionCountText(const LanguageCode& language)
 
 std::string_view AnswerCountText(const LanguageCode& language)
 {
-    return choose(language, "Le nombre de réponses ne peut pas dépasser 6."_w1252,
-        "The number of possible answers cannot be more than 6.",
-        "El número de respuestas posibles no puede ser mayor que 6."_w1252);
+    return choose(language, "Le nombre de réponses ne peut pas dépasser 5."_w1252,
+        "The number of possible answers cannot be more than 5.",
+        "El número de respuestas posibles no puede ser mayor que 5."_w1252);
+}
+
+std::string TitleTooWideText(const LanguageCode& language, std::string_view longestTitle)
+{
+    const auto [before, after] = ChooseText<std::pair<std::string_view, std::string_view>>(language,
+        TextOrder::FrenchEnglishElseSpanish,
+        { "Le titre est trop large : il atteindrait les repères des coins de la feuille. Le plus long titre qui tienne est « "_w1252,
+            " »."_w1252 },
+        { "The title is too wide: it would reach the corner marks of the sheet. The longest title that fits is \"",
+            "\"." },
+        { "El título es demasiado ancho: llegaría a las marcas de las esquinas de la hoja. El título más largo que cabe es « "_w1252,
+            " »."_w1252 });
+    return std::string(before) + std::string(longestTitle) + std::string(after);
+}
+
+std::string_view EmptyProjectNameText(const LanguageCode& language)
+{
+    return choose(language, "Le nom du projet est vide : tapez un nom de projet."_w1252,
+        "The project name is empty: type a project name.",
+        "El nombre del proyecto está vacío: escriba un nombre de proyecto."_w1252);
 }
 
 std::string_view NoOutputFormatText(const LanguageCode& language)
@@ -107,9 +131,9 @@ std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fi
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers)
 {
     const auto prefix = choose(language,
-        "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant ou négatif, ou moins de trois champs séparés par des tabulations) : "_w1252,
-        "No copy has been made for these lines of the students file (missing or negative number, or fewer than three fields separated by tabs): ",
-        "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente o negativo, o menos de tres campos separados por tabulaciones): "_w1252);
+        "Aucune copie n'a été créée pour ces lignes du fichier d'étudiants (numéro manquant, négatif ou de plus de 8 chiffres, ou moins de trois champs séparés par des tabulations) : "_w1252,
+        "No copy has been made for these lines of the students file (missing or negative number, number of more than 8 digits, or fewer than three fields separated by tabs): ",
+        "No se ha creado ninguna copia para estas líneas del fichero de estudiantes (número ausente, negativo o de más de 8 cifras, o menos de tres campos separados por tabulaciones): "_w1252);
     return std::string(prefix) + NumberList(lineNumbers) + ".";
 }
 

@@ -21,12 +21,16 @@ std::string_view CorrectionModelSuffix(const LanguageCode& language);
 
 std::string_view FontMissingText(const LanguageCode& language);
 std::string_view GraphicsFailedText(const LanguageCode& language);
-std::string_view StudentsFileMissingText(const LanguageCode& language);
+// The message that the students file could not be loaded, followed by the name looked for.
+std::string StudentsFileMissingText(const LanguageCode& language, std::string_view fileName);
 std::string_view ConversionErrorPrefix(const LanguageCode& language);
 // The prefix followed directly by the output file's extension: "Erreur lors de la conversion en .png".
 std::string ConversionErrorText(const LanguageCode& language, std::string_view extension);
 std::string_view QuestionCountText(const LanguageCode& language);
 std::string_view AnswerCountText(const LanguageCode& language);
+// Names the longest beginning of the title that the sheet holds between its corner marks.
+std::string TitleTooWideText(const LanguageCode& language, std::string_view longestTitle);
+std::string_view EmptyProjectNameText(const LanguageCode& language);
 std::string_view NoOutputFormatText(const LanguageCode& language);
 std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);

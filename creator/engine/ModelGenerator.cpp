@@ -86,7 +86,8 @@ void ModelGenerator::writeIndividualizedCopies()
 {
     StudentsFileReader students;
     if (!students.open(studentsFilePath())) {
-        m_engine.messages().showError(StudentsFileMissingText(m_engine.language()), m_engine.language());
+        m_engine.messages().showError(
+            StudentsFileMissingText(m_engine.language(), StudentsFileName(m_engine.language())), m_engine.language());
         m_result.studentsFileMissing = true;
         return;
     }

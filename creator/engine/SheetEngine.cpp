@@ -85,7 +85,7 @@ void SheetEngine::ShutdownSheetEngine()
 
 bool SheetEngine::AcceptSettings()
 {
-    const auto problem = SheetSettingsProblem(m_settings, m_language);
+    const auto problem = SheetSettingsProblem(m_settings, m_language, *m_pFont);
     if (problem)
         m_messages.showError(*problem, m_language);
     return !problem;

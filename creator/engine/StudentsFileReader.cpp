@@ -1,10 +1,20 @@
 #include "creator/engine/StudentsFileReader.h"
 
 #include "creator/engine/LeadingInteger.h"
+#include "platform/text/Cp1252.h"
 
-#include <climits>
+#include <algorithm>
 
 namespace {
+
+// The sheet shows eight digits, so a larger number would be printed cut.
+constexpr long long kLargestNumber = 99999999;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool hasNonAsciiByte(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
 
 std::string nameField(std::string_view text)
 {
@@ -16,7 +26,34 @@ std::string nameField(std::string_view text)
 bool StudentsFileReader::open(const std::filesystem::path& file)
 {
     m_lineNumber = 0;
-    return m_file.open(file, TextFile::Mode::Read);
+    if (!m_file.open(file, TextFile::Mode::Read))
+        return false;
+    m_encoding = detectEncoding();
+    return true;
+}
+
+// Tarvel writes Windows-1252, which is almost never well-formed UTF-8 once it holds a byte above
+// 0x7F; a file that is well-formed UTF-8 and holds one was saved as UTF-8 by a text editor.
+StudentsFileReader::Encoding StudentsFileReader::detectEncoding()
+{
+    bool wellFormed = true;
+    bool nonAscii = false;
+    std::string line;
+    while (wellFormed && m_file.readLine(line)) {
+        wellFormed = cp1252::isValidUtf8(line);
+        nonAscii = nonAscii || hasNonAsciiByte(line);
+    }
+    m_file.rewind();
+    return wellFormed && nonAscii ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+std::string StudentsFileReader::windows1252Line(std::string_view line) const
+{
+    if (m_encoding == Encoding::Windows1252)
+        return std::string(line);
+    if (m_lineNumber == 1 && line.starts_with(kByteOrderMark))
+        line.remove_prefix(kByteOrderMark.size());
+    return cp1252::fromUtf8(line);
 }
 
 int StudentsFileReader::countStudents()
@@ -38,6 +75,7 @@ bool StudentsFileReader::nextLine(int& lineNumber, std::optional<StudentRecord>&
         if (!m_file.readLine(line))
             return false;
         ++m_lineNumber;
+        line = windows1252Line(line);
     } while (line.empty());
     lineNumber = m_lineNumber;
     student = parseLine(line);
@@ -50,7 +88,7 @@ std::optional<StudentRecord> StudentsFileReader::parseLine(std::string_view line
     // The number is read from the first field only, so a line that begins with a tab has none.
     const auto number = LeadingInteger(line.substr(0, firstTab));
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
-    if (!number || *number < 0 || *number > INT_MAX || secondTab == std::string_view::npos)
+    if (!number || *number < 0 || *number > kLargestNumber || secondTab == std::string_view::npos)
         return std::nullopt;
     return StudentRecord { static_cast<int>(*number), nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
         nameField(line.substr(secondTab + 1)) };

@@ -4,9 +4,12 @@
 // at most 63 characters and the family name runs to the end of the line (further tabs included).
 // The number is the decimal integer at the start of the line, blanks before it skipped, and it is
 // read from the first field only. A line is refused, and gives no copy, when it does not start with
-// a number, when the number is negative or beyond an int, or when it has fewer than two tabs. Empty
-// lines are not students and are passed over. Lines are counted from 1. Writing the file is the
-// other program's work.
+// a number, when the number is negative or has more than eight digits (the sheet shows eight), or
+// when it has fewer than two tabs. Empty lines are not students and are passed over. Lines are
+// counted from 1. The file is Windows-1252, as the other program writes it, unless it is
+// well-formed UTF-8 holding a byte above 0x7F (a text editor's file, with or without a byte-order
+// mark): its lines are then converted to Windows-1252 before they are read, a character that
+// Windows-1252 lacks becoming its base letter or "?". Writing the file is the other program's work.
 
 #include "platform/text/TextFile.h"
 
@@ -38,6 +41,13 @@ public:
     static std::optional<StudentRecord> parseLine(std::string_view line);
 
 private:
+    enum class Encoding { Windows1252, Utf8 };
+
+    Encoding detectEncoding();
+    // The line as read, in Windows-1252; the byte-order mark of a UTF-8 file's first line is dropped.
+    std::string windows1252Line(std::string_view line) const;
+
     TextFile m_file;
     int m_lineNumber = 0;
+    Encoding m_encoding = Encoding::Windows1252;
 };

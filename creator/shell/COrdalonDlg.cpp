@@ -1,8 +1,10 @@
 #include "creator/shell/COrdalonDlg.h"
 
 #include "creator/engine/EngineTexts.h"
+#include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
+#include "creator/engine/SettingsCheck.h"
 #include "creator/res/DialogTemplates.h"
 #include "creator/res/resource.h"
 #include "creator/shell/CAboutDlg.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 
@@ -108,6 +111,8 @@ void COrdalonDlg::InitLanguage()
     if (!LanguageFileOpens())
         m_dlgLanguage.DoModal();
     ReadLanguageCode(m_szLanguage);
+    // Here rather than at the application's start, so that a first start speaks the language chosen.
+    ui::loadQtTranslations(m_szLanguage);
 }
 
 void COrdalonDlg::setLanguageTexts()
@@ -151,13 +156,21 @@ void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
     dx.text(IDC_CORRECTION_MODEL_NAME, m_settings.m_strCorrectionModelName);
 }
 
-// A failed exchange leaves the project name as last taken, so the exchange back puts it and the
-// last valid numbers into the boxes again: the typed change and the bad number are both undone.
 void COrdalonDlg::UpdateModelNames()
 {
-    UpdateData(true);
+    takeSettings();
+}
+
+// A failed exchange leaves the project name as last taken, so the exchange back puts it and the
+// last valid numbers into the boxes again: the typed change and the bad number are both undone.
+// The mode buttons are then put back too, so the enabling follows the mode they show.
+bool COrdalonDlg::takeSettings()
+{
+    const bool taken = UpdateData(true);
     DeriveModelNames(m_settings, m_szLanguage);
     UpdateData(false);
+    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    return taken;
 }
 
 void COrdalonDlg::applyTabLayout(int tab)
@@ -177,27 +190,47 @@ void COrdalonDlg::applyTabLayout(int tab)
 void COrdalonDlg::OnTabChange()
 {
     const int tab = currentTab(IDC_TABS);
-    applyTabLayout(tab);
     if (tab == kVisualizationTab)
-        showPreview();
-    else
-        invalidate();
+        return showPreview();
+    applyTabLayout(tab);
+    invalidate();
 }
 
-// Settings the sheet cannot hold are refused with their message before anything is drawn; the
-// dialog then goes back to the first tab, where they are corrected, and Save stays disabled.
+// The model names' exchange takes the settings once, so a box that fails gives its message once;
+// the controls then show the settings as they stand, and the preview is drawn from them. Settings
+// the sheet cannot hold are refused with their message before anything is drawn; the dialog then
+// goes back to the first tab, where they are corrected, and Save stays disabled. A title too long
+// for its box is also too wide for the sheet: its one message is the exchange's. The tab's layout
+// follows the new sheet, so no earlier sheet shows behind a message.
 void COrdalonDlg::showPreview()
 {
-    UpdateModelNames();
-    UpdateData(true);
-    if (!m_engine.RenderSheet(-1)) {
+    const bool taken = takeSettings();
+    const bool holds = taken || !SheetSettingsProblem(m_settings, m_szLanguage, *m_engine.m_pFont);
+    if (!holds || !m_engine.RenderSheet(-1)) {
         setCurrentTab(IDC_TABS, 0);
         applyTabLayout(0);
         invalidate();
         return;
     }
+    applyTabLayout(kVisualizationTab);
     m_engine.TakeCleanCopy();
+    // The answers marked before are marked again where the new layout still has their boxes, and
+    // the undo copy is the sheet as shown now, so a right click before any left click keeps it.
+    MarkAnswers(m_engine, SheetLayout(m_settings), m_markedAnswers);
+    m_engine.TakeUndoCopy();
+    keepMarks();
     invalidate();
+}
+
+// The marks are read back from the sheet after every change of it, so the answers kept, the marks
+// flag and the correction model's name agree with what the preview shows: a sheet whose last mark
+// was emptied or undone goes out as no correction model.
+void COrdalonDlg::keepMarks()
+{
+    m_markedAnswers = ReadMarkedAnswers(*m_engine.m_pSheet, SheetLayout(m_settings));
+    m_engine.m_bMarksMade = m_markedAnswers.empty() ? 0 : 1;
+    setVisible(IDC_CORRECTION_MODEL_LABEL, m_engine.m_bMarksMade);
+    setVisible(IDC_CORRECTION_MODEL_NAME, m_engine.m_bMarksMade);
 }
 
 void COrdalonDlg::enableCopyControls(bool digitsMode)
@@ -233,9 +266,10 @@ void COrdalonDlg::OnAnonymous()
     m_settings.m_bAnonymous = isChecked(IDC_ANONYMOUS) ? 1 : 0;
 }
 
+// The tab strip shows the tab chosen at once; the preview is there once its sheet is drawn.
 bool COrdalonDlg::onVisualizationTab() const
 {
-    return currentTab(IDC_TABS) == kVisualizationTab;
+    return currentTab(IDC_TABS) == kVisualizationTab && isVisible(IDC_PREVIEW_SLIDER);
 }
 
 // Only the band of the sheet that the preview shows is copied.
@@ -279,11 +313,9 @@ void COrdalonDlg::OnLButtonDown(QPoint point)
 {
     if (!onVisualizationTab())
         return;
-    m_engine.m_bMarksMade = 1;
-    setVisible(IDC_CORRECTION_MODEL_LABEL, true);
-    setVisible(IDC_CORRECTION_MODEL_NAME, true);
     m_engine.TakeUndoCopy();
     m_engine.MarkAnswerAt(point.x() - kPreviewOrigin.x(), point.y() - kPreviewOrigin.y() + m_engine.m_nScrollY);
+    keepMarks();
     invalidate();
 }
 
@@ -292,6 +324,7 @@ void COrdalonDlg::OnRButtonDown(QPoint)
     if (!onVisualizationTab())
         return;
     m_engine.RestoreUndoCopy();
+    keepMarks();
     invalidate();
 }
 
@@ -346,9 +379,11 @@ void COrdalonDlg::GenerateModels()
         m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
         return;
     }
-    if (!SaveProjectFile(m_settings)) {
-        m_messages.showError(
-            ProjectFileCreateErrorText(m_szLanguage, m_settings.m_strProjectName + ".ini"), m_szLanguage);
+    if (const ProjectSave save = SaveProjectFile(m_settings); !save) {
+        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
+                                 std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
+                                 filenames::windows1252Name(save.folder), save.reason),
+            m_szLanguage);
         return;
     }
     ProgressBarSink progress(*this, IDC_PROGRESS);

@@ -8,6 +8,7 @@
 // When the engine cannot start, the initialisation ends the dialog with kEngineFailed before the
 // window is shown, and the program ends with exit status 255.
 
+#include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
 #include "creator/shell/CLanguageDlg.h"
@@ -21,6 +22,7 @@
 #include <QRect>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -58,7 +60,10 @@ private:
     void shrinkTabControl();
     int previewBottom() const;
     void applyTabLayout(int tab);
+    // The model names' steps; false when the exchange from the controls failed.
+    bool takeSettings();
     void showPreview();
+    void keepMarks();
     bool onVisualizationTab() const;
     void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
@@ -82,4 +87,6 @@ private:
     void OnRButtonDown(QPoint point);
 
     int m_nLastSliderPosition = 0;
+    // The answers marked on the preview, kept across renderings of the sheet.
+    std::vector<MarkedAnswer> m_markedAnswers;
 };

@@ -4,6 +4,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <tuple>
 #include <utility>
 
 const std::vector<ui::ControlText>& MainDialogControlTexts()
@@ -74,13 +75,13 @@ const std::vector<LocalizedText>& MainDialogToolTips()
             "matrícula. En los otros casos, las hojas contendrán un número preescrito."_w1252 },
         { ui::IDOK,
             "Sauvegarde le projet (fichier .ini), le modèle vide, le modèle corrigé si des réponses ont été marquées "
-            "sur l'aperçu, et les copies numérotées ou individualisées. Sur l'aperçu, un clic gauche marque une bonne "
+            "sur l'aperçu et que les copies ne sont pas individualisées, et les copies numérotées ou individualisées. Sur l'aperçu, un clic gauche marque une bonne "
             "réponse et un clic droit annule le dernier marquage."_w1252,
             "Saves the project (.ini file), the empty model, the correction model when answers were marked on the "
-            "preview, and the numbered or individualized copies. On the preview, a left click marks a right answer "
+            "preview and the copies are not individualized, and the numbered or individualized copies. On the preview, a left click marks a right answer "
             "and a right click undoes the last mark.",
             "Guarda el proyecto (fichero .ini), el modelo vacío, el modelo de corrección si se marcaron respuestas en "
-            "la vista previa, y las copias numeradas o individualizadas. En la vista previa, un clic izquierdo marca "
+            "la vista previa y las copias no son individualizadas, y las copias numeradas o individualizadas. En la vista previa, un clic izquierdo marca "
             "una respuesta correcta y un clic derecho deshace la última marca."_w1252 },
     };
     return tips;
@@ -96,12 +97,39 @@ const std::vector<LocalizedText>& MainDialogTabTitles()
     return titles;
 }
 
-std::string ProjectFileCreateErrorText(const LanguageCode& language, std::string_view fileName)
+namespace {
+
+std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
+    std::string_view spanish)
 {
-    const auto [before, after] = ChooseText<std::pair<std::string_view, std::string_view>>(language,
-        TextOrder::FrenchEnglishElseSpanish,
-        { "Impossible de créer le fichier de projet "_w1252, " : aucun fichier n'a été écrit."_w1252 },
-        { "Unable to create the project file ", ": no file has been written." },
-        { "Imposible crear el fichero de proyecto ", ": no se ha escrito ningún fichero."_w1252 });
-    return std::string(before) + std::string(fileName) + std::string(after);
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
+}
+
+// The reasons a teacher meets are said in the language; any other is the system's own text.
+std::string reasonText(const LanguageCode& language, std::error_code reason)
+{
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted
+        || reason == std::errc::read_only_file_system) {
+        return std::string(choose(language, "le dossier ou le fichier est en lecture seule",
+            "the folder or the file is read-only", "la carpeta o el fichero es de solo lectura"_w1252));
+    }
+    if (reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory)
+        return std::string(choose(language, "ce dossier n'existe pas", "this folder does not exist", "esta carpeta no existe"));
+    if (reason == std::errc::no_space_on_device)
+        return std::string(choose(language, "le disque est plein", "the disk is full", "el disco está lleno"_w1252));
+    return cp1252::fromUtf8(reason.message());
+}
+
+} // namespace
+
+std::string ProjectFileCreateErrorText(
+    const LanguageCode& language, std::string_view fileName, std::string_view folder, std::error_code reason)
+{
+    const auto [before, inFolder, after] = ChooseText<std::tuple<std::string_view, std::string_view, std::string_view>>(
+        language, TextOrder::FrenchEnglishElseSpanish,
+        { "Impossible de créer le fichier de projet "_w1252, " dans le dossier ", " : aucun fichier n'a été écrit."_w1252 },
+        { "Unable to create the project file ", " in the folder ", ": no file has been written." },
+        { "Imposible crear el fichero de proyecto ", " en la carpeta ", ": no se ha escrito ningún fichero."_w1252 });
+    return std::string(before) + std::string(fileName) + std::string(inFolder) + std::string(folder) + " ("
+        + reasonText(language, reason) + ")" + std::string(after);
 }

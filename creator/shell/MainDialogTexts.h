@@ -7,6 +7,7 @@
 #include "shared/LanguageCode.h"
 
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,7 @@ const std::vector<ui::ControlText>& MainDialogControlTexts();
 const std::vector<LocalizedText>& MainDialogToolTips();
 const std::vector<LocalizedText>& MainDialogTabTitles();
 
-// Shown when the project file cannot be created at Save; nothing else is written then.
-std::string ProjectFileCreateErrorText(const LanguageCode& language, std::string_view fileName);
+// Shown when the project file cannot be created at Save; nothing else is written then. It names the
+// folder and the system's reason, in the language where the reason is a common one.
+std::string ProjectFileCreateErrorText(
+    const LanguageCode& language, std::string_view fileName, std::string_view folder, std::error_code reason);

@@ -5,6 +5,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/TextFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <functional>
 
@@ -52,18 +53,24 @@ bool answerCountInto(const std::string& line, SheetSettings& settings)
 
 } // namespace
 
-bool SaveProjectFile(const SheetSettings& settings)
+ProjectSave SaveProjectFile(const SheetSettings& settings)
 {
     const std::string lines = std::to_string(settings.m_nQuestionCount) + "\n" + settings.m_strAnswerCount + "\n"
         + settings.m_strTitle + "\n" + std::to_string(settings.m_bIndividualized) + "\n"
         + std::to_string(settings.m_bAnonymous) + "\n" + std::to_string(settings.m_nOutputFormat) + "\n"
         + std::to_string(settings.m_nCopyCount) + "\n" + settings.m_strEmptyModelName + "\n"
         + std::to_string(settings.m_nStudentNumberMode) + "\n";
+    const std::filesystem::path path = filenames::nativePath(settings.m_strProjectName + ".ini");
+    std::error_code ignored;
+    ProjectSave result { false, std::filesystem::absolute(path, ignored).parent_path(), {} };
     TextFile file;
-    if (!file.open(filenames::nativePath(settings.m_strProjectName + ".ini"), TextFile::Mode::Write))
-        return false;
-    file.write(lines);
-    return file.close();
+    if (file.open(path, TextFile::Mode::Write)) {
+        file.write(lines);
+        result.saved = file.close();
+    }
+    if (!result.saved)
+        result.reason = std::error_code(errno, std::generic_category());
+    return result;
 }
 
 ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& settings)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 struct ProjectLoad {
@@ -19,9 +20,16 @@ struct ProjectLoad {
     std::vector<int> unreadLines; // numbered from 1: not a number, or missing from the file
 };
 
+struct ProjectSave {
+    bool saved = false;
+    std::filesystem::path folder; // where the file was to be written
+    std::error_code reason;       // the system's, when the file was not written
+    explicit operator bool() const { return saved; }
+};
+
 // Writes m_strProjectName + ".ini" in the current folder. True when the file was created and all
 // nine lines were written.
-bool SaveProjectFile(const SheetSettings& settings);
+ProjectSave SaveProjectFile(const SheetSettings& settings);
 ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& settings);
 // The project name of a chosen file: its name after the last separator, less the last four
 // characters (the ".ini").

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -128,7 +129,12 @@ bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
     if (!stream)
         return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fclose(stream) == 0 && written;
+    if (std::fclose(stream) == 0 && written)
+        return true;
+    // A part of a sheet would pass for a sheet in the folder, so the file begun here goes.
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return false;
 }
 
 std::vector<std::uint32_t> SheetBitmap::rgbRows(int firstRow, int rowCount) const

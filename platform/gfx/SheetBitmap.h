@@ -46,7 +46,8 @@ public:
     void copyFrom(const SheetBitmap& source);
     // Text in the library's built-in 8 x 8 font; (x, y) is the top-left corner of the first cell.
     void drawText(int x, int y, std::string_view windows1252, Rgb colour);
-    // A 24-bit BMP without palette. False when the file could not be created or fully written.
+    // A 24-bit BMP without palette. False when the file could not be created or fully written; a
+    // file created and not fully written (a full disk) is deleted.
     bool saveBmp(const std::filesystem::path& file) const;
     // Rows firstRow to firstRow + rowCount - 1 as 0xFFRRGGBB words, row after row, 724 to a row;
     // rows outside the sheet read as white. This is the layout of a 32-bit RGB image.

@@ -3,6 +3,7 @@
 #include "platform/text/FileWriting.h"
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 TextFile::~TextFile()
@@ -13,8 +14,10 @@ TextFile::~TextFile()
 bool TextFile::open(const std::filesystem::path& path, Mode mode)
 {
     close();
-    if (mode != Mode::Read && filewriting::hasReadOnlyAttribute(path))
+    if (mode != Mode::Read && filewriting::hasReadOnlyAttribute(path)) {
+        errno = EACCES;
         return false;
+    }
     const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
     m_file = std::fopen(path.c_str(), fopenMode);
     m_path = path;

@@ -22,9 +22,11 @@ public:
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();
 
+    // False with errno telling why; a read-only file opened for writing gives EACCES, as on Windows.
     bool open(const std::filesystem::path& path, Mode mode);
     bool isOpen() const { return m_file != nullptr; }
-    // Closes the file; false when any write since the open failed or the close itself did.
+    // Closes the file; false when any write since the open failed or the close itself did, with
+    // errno telling why.
     bool close();
 
     bool write(std::string_view text);

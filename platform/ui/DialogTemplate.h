@@ -17,8 +17,17 @@ inline constexpr int kNoId = -1;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
-constexpr int toPixelsX(int dialogUnits) { return dialogUnits * 6 / 4; }
-constexpr int toPixelsY(int dialogUnits) { return dialogUnits * 13 / 8; }
+// value * numerator / denominator rounded to the nearest integer, halves away from zero, as the
+// system's own mapping of dialog units rounds: 254 units of height are 412.75 pixels, drawn as 413.
+constexpr int mulDivRounded(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+constexpr int toPixelsX(int dialogUnits) { return mulDivRounded(dialogUnits, 6, 4); }
+constexpr int toPixelsY(int dialogUnits) { return mulDivRounded(dialogUnits, 13, 8); }
 
 enum class ControlKind {
     PushButton,

@@ -1,8 +1,8 @@
 #pragma once
 // The tooltip control of a dialog: one per dialog, with one text per control, shown when the
 // pointer rests on the control. Controls that let the mouse through (static texts without
-// style::Notify, pictures, group boxes) never show theirs, as the original ones did not. Deleting
-// the object removes its texts from the controls.
+// style::Notify, pictures, group boxes) never show theirs, as the original ones did not. Long texts
+// wrap at a readable width. Deleting the object removes its texts from the controls.
 
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #include "students/marks/CMarksEditorApp.h"
 
+#include "platform/ui/QtTranslations.h"
 #include "shared/LanguageFile.h"
 #include "students/marks/CMarksEditDlg.h"
 #include "students/res/TarvelLook.h"
@@ -11,6 +12,7 @@ bool CMarksEditorApp::InitInstance()
     registerTarvelResources();
     CMarksEditDlg dialog;
     ReadLanguageCode(dialog.m_szLanguage);
+    ui::loadQtTranslations(dialog.m_szLanguage);
     dialog.DoModal();
     return false;
 }

@@ -1,5 +1,7 @@
 #include "students/tools/CTarvelApp.h"
 
+#include "platform/ui/QtTranslations.h"
+#include "shared/LanguageFile.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/TarvelResources.h"
 #include "students/tools/CTarvelDlg.h"
@@ -8,6 +10,9 @@ bool CTarvelApp::InitInstance()
 {
     applyTarvelLook();
     registerTarvelResources();
+    LanguageCode language;
+    ReadLanguageCode(language);
+    ui::loadQtTranslations(language);
     CTarvelDlg dialog;
     dialog.DoModal();
     return false;

@@ -190,7 +190,7 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             "Erreur: Impossible d'ouvrir le fichier de configuration Absent.ini\n", 1 },
         { "missing students file", [] { fs::remove("étudiants.txt"); }, { "Chimie.ini" },
             "[1/1] ChimieModèleVide.png\nErreur: Impossible de charger le fichier d'étudiants. Seuls le modèle vide "
-            "et l'éventuel modèle corrigé ont été créés.\n",
+            "et l'éventuel modèle corrigé ont été créés. (fichier cherché : étudiants.txt)\n",
             1 },
         { "missing font", [] { fs::remove("times.ttf"); }, { "Chimie.ini" }, "Erreur: Impossible d'ouvrir Times.ttf\n",
             1 },
@@ -202,7 +202,7 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             { "Chimie.ini" }, kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed, 1 },
         { "no language file: English, and its students file", [] { fs::remove("language.cfg"); }, { "Chimie.ini" },
             "[1/1] ChimieEmptyModel.png\nError: Unable to load the students file. Only the empty model and the "
-            "possible correction model have been created\n",
+            "possible correction model have been created (file looked for: students.txt)\n",
             1 },
         { "more questions than the sheet holds",
             [] { WriteBytes("Chimie.ini", "150\r\n4\r\nT\r\n0\r\n0\r\n4\r\n0\r\nM\r\n2\r\n"); }, { "Chimie.ini" },

@@ -168,20 +168,20 @@ TEST_F(GenerationTest, StudentsFileEndings)
 
 TEST_F(GenerationTest, LinesThatGiveNoCopyAreNamedInOneMessage)
 {
-    WriteBytes("students.txt", "1\tA\tB\nJean\tDupont\n-5\tC\tD\n2\tE\tF\n\n");
+    WriteBytes("students.txt", "1\tA\tB\nJean\tDupont\n-5\tC\tD\n2\tE\tF\n\n123456789\tG\tH\n99999999\tI\tJ\n");
     m_settings.m_bIndividualized = 1;
     preview();
     const auto result = generate();
     EXPECT_FALSE(result.complete());
-    EXPECT_EQ(result.refusedStudentLines, (std::vector<int> { 2, 3 }));
-    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "1.bmp", "2.bmp" }));
+    EXPECT_EQ(result.refusedStudentLines, (std::vector<int> { 2, 3, 6 }));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "1.bmp", "2.bmp", "99999999.bmp" }));
     const std::vector<RecordedMessage> expected { { "No copy has been made for these lines of the students file "
-                                                    "(missing or negative number, or fewer than three fields "
-                                                    "separated by tabs): 2, 3.",
+                                                    "(missing or negative number, number of more than 8 digits, or "
+                                                    "fewer than three fields separated by tabs): 2, 3, 6.",
         "Error" } };
     EXPECT_EQ(m_messages.shown, expected);
-    EXPECT_EQ(m_progress.range, 3);
-    EXPECT_EQ(m_progress.position, 3);
+    EXPECT_EQ(m_progress.range, 4);
+    EXPECT_EQ(m_progress.position, 4);
 }
 
 TEST_F(GenerationTest, AMissingStudentsFileIsReportedAndTheRunGoesOn)
@@ -198,7 +198,8 @@ TEST_F(GenerationTest, AMissingStudentsFileIsReportedAndTheRunGoesOn)
     EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "QCMModeleVide.bmp", "00000001.bmp" }));
     const std::vector<RecordedMessage> expected { { std::string(
                                                         "Impossible de charger le fichier d'étudiants. Seuls le modèle "
-                                                        "vide et l'éventuel modèle corrigé ont été créés."_w1252),
+                                                        "vide et l'éventuel modèle corrigé ont été créés. (fichier cherché : "
+                                                        "étudiants.txt)"_w1252),
         "Erreur" } };
     EXPECT_EQ(m_messages.shown, expected);
 }
@@ -219,6 +220,8 @@ TEST_F(GenerationTest, ABmpThatCannotBeWrittenIsReportedOncePerFile)
     EXPECT_EQ(m_messages.shown, expected);
     EXPECT_EQ(differenceFromRendering("00000001.bmp", 1, std::nullopt), "");
     EXPECT_EQ(m_progress.filesFailed, (std::vector<std::string> { "MCQEmptyModel.bmp", "00000002.bmp" }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("MCQEmptyModel.bmp"))) << "a part of a model is not left behind";
+    EXPECT_TRUE(fs::is_directory("00000002.bmp")) << "what could not be opened is not ours to delete";
 }
 
 TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)

@@ -2,6 +2,7 @@
 #include "creator/engine/SettingsCheck.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/ttf/TrueTypeFont.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,16 @@ SheetSettings settingsWith(int questions, const char* answers, int mode)
     settings.m_strAnswerCount = answers;
     settings.m_nStudentNumberMode = mode;
     return settings;
+}
+
+// The sheet's font: the title rule measures with it.
+TrueTypeFont& SheetFont()
+{
+    static TrueTypeFont font;
+    if (!font.isLoaded()) {
+        EXPECT_TRUE(font.load(TIMES_TTF_SOURCE));
+    }
+    return font;
 }
 
 } // namespace
@@ -112,19 +123,25 @@ TEST(SheetLayout, AnswerCountIsTheValueOfItsLeadingDigits)
         EXPECT_EQ(AnswerCountValue(c.text), c.value) << c.text;
 }
 
-TEST(SettingsCheck, RefusesWhatTheLayoutCannotHold)
+TEST(SettingsCheck, RefusesWhatTheSheetCannotHold)
 {
     struct Case {
         int questions;
         const char* answers;
+        const char* projectName;
         bool refused;
     };
     LanguageCode english;
     english.assign("EN");
-    for (const Case c : { Case { 2, "5", false }, { 100, "6", false }, { 50, "x", false }, { 1, "5", true },
-             { 101, "5", true }, { 0, "5", true }, { -4, "5", true }, { 50, "7", true }, { 50, "99999999999", true } })
-        EXPECT_EQ(SheetSettingsProblem(settingsWith(c.questions, c.answers, 1), english).has_value(), c.refused)
-            << c.questions << " " << c.answers;
+    for (const Case c : { Case { 2, "5", "Exam", false }, { 100, "5", "Exam", false }, { 50, "x", "Exam", false },
+             { 1, "5", "Exam", true }, { 101, "5", "Exam", true }, { 0, "5", "Exam", true }, { -4, "5", "Exam", true },
+             { 50, "6", "Exam", true }, { 50, "99999999999", "Exam", true }, { 50, "5", "", true },
+             { 50, "5", " ", false } }) {
+        SheetSettings settings = settingsWith(c.questions, c.answers, 1);
+        settings.m_strProjectName = c.projectName;
+        EXPECT_EQ(SheetSettingsProblem(settings, english, SheetFont()).has_value(), c.refused)
+            << c.questions << " " << c.answers << " '" << c.projectName << "'";
+    }
 }
 
 TEST(SettingsCheck, SpeaksTheUsersLanguage)
@@ -133,18 +150,36 @@ TEST(SettingsCheck, SpeaksTheUsersLanguage)
         const char* code;
         std::string_view questions;
         std::string_view answers;
+        std::string_view projectName;
+        std::string_view titleStart;
     };
-    for (const Case c : {
+    for (const Case& c : {
              Case { "FR", "Le nombre de questions doit être compris entre 2 et 100."_w1252,
-                 "Le nombre de réponses ne peut pas dépasser 6."_w1252 },
+                 "Le nombre de réponses ne peut pas dépasser 5."_w1252,
+                 "Le nom du projet est vide : tapez un nom de projet."_w1252,
+                 "Le titre est trop large : il atteindrait les repères des coins de la feuille. Le plus long titre qui tienne est « "_w1252 },
              Case { "EN", "The number of questions must be between 2 and 100.",
-                 "The number of possible answers cannot be more than 6." },
+                 "The number of possible answers cannot be more than 5.", "The project name is empty: type a project name.",
+                 "The title is too wide: it would reach the corner marks of the sheet. The longest title that fits is \"" },
              Case { "fr", "El número de preguntas debe estar entre 2 y 100."_w1252,
-                 "El número de respuestas posibles no puede ser mayor que 6."_w1252 },
+                 "El número de respuestas posibles no puede ser mayor que 5."_w1252,
+                 "El nombre del proyecto está vacío: escriba un nombre de proyecto."_w1252,
+                 "El título es demasiado ancho: llegaría a las marcas de las esquinas de la hoja. El título más largo que cabe es « "_w1252 },
          }) {
         LanguageCode language;
         language.assign(c.code);
-        EXPECT_EQ(SheetSettingsProblem(settingsWith(1, "5", 0), language), c.questions);
-        EXPECT_EQ(SheetSettingsProblem(settingsWith(10, "8", 0), language), c.answers);
+        SheetSettings settings = settingsWith(1, "5", 0);
+        settings.m_strProjectName = "Exam";
+        EXPECT_EQ(SheetSettingsProblem(settings, language, SheetFont()), c.questions);
+        settings.m_nQuestionCount = 10;
+        settings.m_strAnswerCount = "8";
+        EXPECT_EQ(SheetSettingsProblem(settings, language, SheetFont()), c.answers);
+        settings.m_strAnswerCount = "5";
+        settings.m_strTitle = std::string(128, 'M');
+        EXPECT_EQ(SheetSettingsProblem(settings, language, SheetFont()).value_or("").substr(0, c.titleStart.size()),
+            c.titleStart);
+        settings.m_strTitle = "None";
+        settings.m_strProjectName.clear();
+        EXPECT_EQ(SheetSettingsProblem(settings, language, SheetFont()), c.projectName);
     }
 }

@@ -29,13 +29,14 @@ struct SheetCase {
     int anonymous = 0;
 };
 
-const std::string kWideTitle(80, 'W');
+// Twenty capitals W are about 570 pixels wide at the title's size: wide, and clear of the corner marks.
+const std::string kWideTitle(20, 'W');
 
 const SheetCase kCases[] = {
     { "25 questions", 25, "5", 2, "None", -1, std::nullopt, 0, "EN", "", "" },
     { "26 questions", 26, "5", 2, "Chimie", -1, std::nullopt, 0, "EN", "", "" },
     { "100 questions, 5 answers, digit boxes", 100, "5", 1, "Aucun", -1, std::nullopt, 0, "FR", "", "" },
-    { "title wider than the sheet", 40, "3", 2, kWideTitle, -1, std::nullopt, 0, "ES", "", "" },
+    { "wide title", 40, "3", 2, kWideTitle, -1, std::nullopt, 0, "ES", "", "" },
     { "mode 0 preview", 30, "4", 0, "Physique", -1, std::nullopt, 0, "FR", std::string("Numéro d'étudiant : "_w1252), "" },
     { "mode 0 with 123 and identity", 30, "4", 0, "None", 123, std::string("Jérôme Müller"_w1252), 0, "EN",
         std::string("Jérôme Müller"_w1252), "00000123" },
@@ -173,14 +174,48 @@ TEST_F(SheetRenderTest, TrueTypeTextsHaveTheirInkWhereTheGeometryPutsThem)
     }
 }
 
-TEST_F(SheetRenderTest, AWideTitleIsCentredAndCutAtBothEdges)
+// The refusal names the longest title that fits; drawn, its ink stays clear of the corner marks
+// (x 35 to 48 and 676 to 689), and one more letter is refused.
+TEST_F(SheetRenderTest, TheLongestTitleThatFitsStaysClearOfTheCornerMarks)
 {
-    m_settings.m_strTitle = kWideTitle;
-    ASSERT_TRUE(m_engine.RenderSheet(-1));
-    const InkBox left = InkIn(*m_engine.m_pSheet, { 0, 15, 0, 70 });
-    const InkBox right = InkIn(*m_engine.m_pSheet, { 723, 15, 723, 70 });
-    EXPECT_TRUE(left.found());
-    EXPECT_TRUE(right.found());
+    for (const std::string letter : { "W", "i", "m" }) {
+        std::string title;
+        for (int i = 0; i < 128; ++i)
+            title += letter;
+        m_settings.m_strTitle = title;
+        m_messages.shown.clear();
+        ASSERT_FALSE(m_engine.RenderSheet(-1)) << letter;
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        const std::string& text = m_messages.shown[0].text;
+        const std::string intro = "The title is too wide: it would reach the corner marks of the sheet. "
+                                  "The longest title that fits is \"";
+        ASSERT_EQ(text.substr(0, intro.size()), intro);
+        const std::string longest = text.substr(intro.size(), text.size() - intro.size() - 2);
+        ASSERT_EQ(text.substr(text.size() - 2), "\".");
+        ASSERT_FALSE(longest.empty());
+        EXPECT_EQ(longest, std::string(longest.size(), letter[0]));
+
+        m_settings.m_strTitle = "None";
+        ASSERT_TRUE(m_engine.RenderSheet(-1));
+        SheetBitmap untitled;
+        untitled.copyFrom(*m_engine.m_pSheet);
+        m_settings.m_strTitle = longest;
+        ASSERT_TRUE(m_engine.RenderSheet(-1)) << longest;
+        InkBox ink;
+        for (int y = 0; y <= 70; ++y) {
+            for (int x = 0; x < SheetBitmap::kWidth; ++x) {
+                if (m_engine.m_pSheet->pixel(x, y) != untitled.pixel(x, y)) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                }
+            }
+        }
+        EXPECT_GT(ink.left, 48) << letter;
+        EXPECT_LT(ink.right, 676) << letter;
+        EXPECT_LT(ink.left, 48 + 30) << letter << ": the title fills the width between the marks";
+        m_settings.m_strTitle = longest + letter;
+        EXPECT_FALSE(m_engine.RenderSheet(-1)) << letter;
+    }
 }
 
 TEST_F(SheetRenderTest, TitleWordsMeaningNoTitleAreExactAndCaseSensitive)
@@ -237,7 +272,7 @@ TEST_F(SheetRenderTest, SettingsTheLayoutCannotHoldAreRefusedWithNothingDrawn)
     EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, previous), "");
     const std::vector<RecordedMessage> expected {
         { "The number of questions must be between 2 and 100.", "Error" },
-        { "The number of possible answers cannot be more than 6.", "Error" },
+        { "The number of possible answers cannot be more than 5.", "Error" },
     };
     EXPECT_EQ(m_messages.shown, expected);
 }

@@ -34,6 +34,9 @@ TEST(StudentsFileReader, ReadsNumberAndNamesOrRefusesTheLine)
         { "42", std::nullopt, "" },
         { "-3\tJean\tDupont", std::nullopt, "" },
         { "99999999999\tJean\tDupont", std::nullopt, "" },
+        { "123456789\tJean\tDupont", std::nullopt, "" },
+        { "99999999\tJean\tDupont", 99999999, "Jean Dupont" },
+        { "012345678\tJean\tDupont", 12345678, "Jean Dupont" },
         { " ", std::nullopt, "" },
     };
     for (const auto& c : cases) {
@@ -74,4 +77,44 @@ TEST(StudentsFileReader, GoesThroughEveryLineAndPassesOverEmptyOnes)
     };
     EXPECT_TRUE(seen == expected);
     EXPECT_FALSE(file.open("absent.txt"));
+}
+
+// Whatever the editor that saved it, the file reads as Windows-1252: UTF-8 with non-ASCII bytes is
+// converted, with or without a byte-order mark, and everything else is taken as it is.
+TEST(StudentsFileReader, ReadsWindows1252AndUtf8Files)
+{
+    struct FileCase {
+        const char* name;
+        std::string content;
+        std::optional<int> number; // of the first line; none: refused
+        std::string identity;
+    };
+    const FileCase cases[] = {
+        { "Windows-1252", std::string("7\tAmélie\tLEFÈVRE\r\n"_w1252), 7, std::string("Amélie LEFÈVRE"_w1252) },
+        { "UTF-8", "7\tAmélie\tLefèvre\n", 7, std::string("Amélie Lefèvre"_w1252) },
+        { "UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "7\tAmélie\tLefèvre\r\n", 7, std::string("Amélie Lefèvre"_w1252) },
+        { "ASCII with a byte-order mark", "\xEF\xBB\xBF" "1\tAnn\tLee\n", 1, "Ann Lee" },
+        { "UTF-8, letters Windows-1252 lacks", "8\tŁukasz\tWójcik\n", 8, std::string("Lukasz Wójcik"_w1252) },
+        { "UTF-8, a character without a letter", "9\t李\tWang\n", 9, "? Wang" },
+        { "UTF-8, a name cut after conversion", "5\tA\t" + [] { std::string n; for (int i = 0; i < 70; ++i) n += "é"; return n; }() + "\n",
+            5, "A " + std::string(63, '\xE9') },
+        { "malformed UTF-8 is Windows-1252", std::string("3\tRenée\tDurand\n"_w1252) + "4\tZoë\tMüller\n", 3,
+            std::string("Renée Durand"_w1252) },
+        { "a nine-digit number", "123456789\tJean\tDupont\n", std::nullopt, "" },
+    };
+    for (const FileCase& c : cases) {
+        ScopedCurrentFolder folder;
+        WriteBytes("students.txt", c.content);
+        StudentsFileReader file;
+        ASSERT_TRUE(file.open("students.txt")) << c.name;
+        int lineNumber = 0;
+        std::optional<StudentRecord> student;
+        ASSERT_TRUE(file.nextLine(lineNumber, student)) << c.name;
+        EXPECT_EQ(lineNumber, 1) << c.name;
+        ASSERT_EQ(student.has_value(), c.number.has_value()) << c.name;
+        if (student) {
+            EXPECT_EQ(student->number, *c.number) << c.name;
+            EXPECT_EQ(student->identity(), c.identity) << c.name;
+        }
+    }
 }

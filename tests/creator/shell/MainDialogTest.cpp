@@ -1,6 +1,7 @@
 #include "OrdalonFixture.h"
 
 #include "platform/ui/QtText.h"
+#include "support/ui/ToolTipText.h"
 
 #include <QCloseEvent>
 #include <QSlider>
@@ -12,7 +13,7 @@ using MainDialog = OrdalonFixture;
 
 std::string toolTip(const ui::Dialog& dialog, int id)
 {
-    return cp1252::fromUtf8(dialog.control(id)->toolTip().toStdString());
+    return cp1252::fromUtf8(ui::test::toolTipText(*dialog.control(id)).toStdString());
 }
 
 TEST_F(MainDialog, StartsInFrenchOnTheGeneralTabWithTheDefaults)
@@ -49,10 +50,11 @@ TEST_F(MainDialog, TheTabStripShrinksAndThePreviewRangeComesFromItsFormerHeight)
 {
     start("FR");
     EXPECT_EQ(dialog.controlGeometry(IDC_TABS), QRect(14, 0, 726, 26));
-    EXPECT_EQ(dialog.m_rcTabClient, QRect(0, 0, 726, 412));
+    EXPECT_EQ(dialog.m_rcTabClient, QRect(0, 0, 726, 413));
     auto* slider = static_cast<QSlider*>(dialog.control(IDC_PREVIEW_SLIDER));
     EXPECT_EQ(slider->minimum(), 0);
-    EXPECT_EQ(slider->maximum(), 1049 - 412);
+    EXPECT_EQ(slider->maximum(), 1049 - 413);
+    EXPECT_EQ(dialog.controlGeometry(IDC_PREVIEW_SLIDER), QRect(747, 16, 29, 405)) << "19 x 249 units, rounded";
 }
 
 struct LanguageCase {
@@ -204,6 +206,27 @@ TEST_F(MainDialog, SettingsTheSheetCannotHoldAreRefusedOnEnteringTheVisualizatio
     EXPECT_EQ(dialog.m_engine.m_pSheet->pixel(40, 20), kWhite) << "nothing was drawn";
 }
 
+TEST_F(MainDialog, AnEmptyProjectNameIsRefusedOnEnteringTheVisualizationTabAndAtSave)
+{
+    start("FR");
+    type(IDC_PROJECT_NAME, "");
+    selectTab(2);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text, "Le nom du projet est vide : tapez un nom de projet."_w1252);
+    EXPECT_EQ(messages.asked()[0].caption, "Erreur");
+    EXPECT_EQ(dialog.currentTab(IDC_TABS), 0);
+    EXPECT_FALSE(dialog.isEnabled(ui::IDOK));
+
+    type(IDC_PROJECT_NAME, "QCM");
+    selectTab(2);
+    dialog.setText(IDC_PROJECT_NAME, "");
+    clickOn(dialog, ui::IDOK);
+    ASSERT_EQ(messages.asked().size(), 2u);
+    EXPECT_EQ(messages.asked()[1].text, messages.asked()[0].text);
+    EXPECT_EQ(dialog.endResult(), std::nullopt);
+    EXPECT_EQ(filesInFolder(), (std::set<std::string> { "language.cfg", "times.ttf" }));
+}
+
 // A number box that holds no integer makes the exchange fail with the framework's message, at the
 // three moments the settings are taken; the bad text is then undone.
 class BadInteger : public MainDialog {
@@ -239,6 +262,43 @@ TEST_F(BadInteger, OnEnteringTheVisualizationTabIsReportedOnceAndThePreviewIsDra
     EXPECT_EQ(dialog.m_settings.m_nQuestionCount, 100);
     EXPECT_TRUE(dialog.isEnabled(ui::IDOK));
     EXPECT_EQ(dialog.m_engine.m_pSheet->pixel(40, 20), kBlack);
+}
+
+TEST_F(BadInteger, AnEmptiedBoxGivesTheFrameworksMessageAlone)
+{
+    dialog.setText(IDC_QUESTION_COUNT, "");
+    selectTab(2);
+    expectTheFrameworksMessageOnce();
+    click(ui::IDOK);
+    EXPECT_EQ(messages.asked().size(), 1u) << "the box holds its last valid number again";
+}
+
+// The exchange stops at the question count, before the mode buttons: they show the mode last taken
+// again, and the copy controls follow them.
+TEST_F(BadInteger, OnEnteringTheVisualizationTabLeavesTheModeAndTheCopyControlsInStep)
+{
+    selectTab(1);
+    click(IDC_MODE_DIGITS);
+    ASSERT_TRUE(dialog.isEnabled(IDC_COPY_COUNT));
+    selectTab(2);
+    expectTheFrameworksMessageOnce();
+    EXPECT_TRUE(dialog.isChecked(IDC_MODE_DIGIT_BOXES));
+    EXPECT_FALSE(dialog.isChecked(IDC_MODE_DIGITS));
+    for (const int id : { IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_COPY_COUNT })
+        EXPECT_FALSE(dialog.isEnabled(id)) << id;
+}
+
+TEST_F(MainDialog, ATitleTooLongFromAProjectFileIsReportedOncePerTabEntry)
+{
+    start("FR");
+    dialog.m_settings.m_strTitle = std::string(129, 'a');
+    dialog.UpdateData(false);
+    selectTab(2);
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text, "Tapez 128 caractères au maximum."_w1252);
+    selectTab(0);
+    selectTab(2);
+    EXPECT_EQ(messages.asked().size(), 2u);
 }
 
 TEST_F(BadInteger, AtSaveStopsTheSaveWithNothingWritten)

@@ -1,5 +1,6 @@
 #include "OrdalonFixture.h"
 
+#include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/SheetLayout.h"
 
 #include <QImage>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kPreviewBottom = 412;
+constexpr int kPreviewBottom = 413;
 constexpr int kLastScroll = 1049 - kPreviewBottom;
 
 class Preview : public OrdalonFixture {
@@ -76,7 +77,8 @@ TEST_F(Preview, ALeftClickFillsTheBoxUnderItAndASecondOneEmptiesIt)
     EXPECT_EQ(dialog.text(IDC_CORRECTION_MODEL_NAME), "MCQCorrectionModel");
     press(Qt::LeftButton, box(0, 0));
     EXPECT_TRUE(isEmpty(box(0, 0)));
-    EXPECT_EQ(dialog.m_engine.m_bMarksMade, 1) << "it never returns to 0";
+    EXPECT_EQ(dialog.m_engine.m_bMarksMade, 0) << "a sheet without marks is no correction model";
+    EXPECT_FALSE(dialog.isVisible(IDC_CORRECTION_MODEL_NAME));
 }
 
 TEST_F(Preview, ARightClickUndoesTheLastLeftClickOnly)
@@ -101,16 +103,57 @@ TEST_F(Preview, ClicksMapThroughTheScrollPosition)
     EXPECT_TRUE(isFilled(box(20, 2)));
 }
 
-TEST_F(Preview, LeavingAndReenteringTheTabDropsTheMarksAndKeepsTheCorrectionNameShown)
+TEST_F(Preview, MarksSurviveLeavingTheTabWhereTheNewLayoutStillHasTheirBoxes)
 {
     press(Qt::LeftButton, box(0, 0));
+    press(Qt::LeftButton, box(3, 4));
+    press(Qt::LeftButton, box(1, 2));
     selectTab(0);
     EXPECT_FALSE(dialog.isVisible(IDC_CORRECTION_MODEL_NAME));
     selectTab(2);
-    EXPECT_TRUE(isEmpty(box(0, 0)));
-    EXPECT_EQ(sheet().rgbRows(0, 1024), dialog.m_engine.m_pCleanSheet->rgbRows(0, 1024));
-    EXPECT_TRUE(dialog.isVisible(IDC_CORRECTION_MODEL_LABEL));
+    EXPECT_TRUE(isFilled(box(0, 0)));
+    EXPECT_TRUE(isFilled(box(3, 4)));
+    EXPECT_TRUE(isFilled(box(1, 2)));
     EXPECT_TRUE(dialog.isVisible(IDC_CORRECTION_MODEL_NAME));
+
+    // Four answers have no box E; the empty sheet of the new layout is the clean copy.
+    selectTab(0);
+    dialog.setText(IDC_ANSWER_COUNT, "4");
+    selectTab(2);
+    EXPECT_TRUE(isFilled(box(0, 0)));
+    EXPECT_TRUE(isFilled(box(1, 2)));
+    EXPECT_TRUE(isEmpty(box(3, 3)));
+    EXPECT_TRUE(ReadMarkedAnswers(*dialog.m_engine.m_pCleanSheet, SheetLayout(dialog.m_settings)).empty());
+    EXPECT_EQ(dialog.m_engine.m_bMarksMade, 1);
+}
+
+TEST_F(Preview, ARightClickBeforeAnyLeftClickKeepsTheSheetAsShownOnEntering)
+{
+    const auto unmarked = sheet().rgbRows(0, 1024);
+    press(Qt::RightButton, box(0, 0));
+    EXPECT_EQ(sheet().rgbRows(0, 1024), unmarked) << "not a white page";
+
+    press(Qt::LeftButton, box(2, 1));
+    selectTab(1);
+    selectTab(2);
+    const auto shownOnEntering = sheet().rgbRows(0, 1024);
+    press(Qt::RightButton, box(0, 0));
+    EXPECT_EQ(sheet().rgbRows(0, 1024), shownOnEntering);
+    EXPECT_TRUE(isFilled(box(2, 1)));
+    EXPECT_EQ(dialog.m_engine.m_bMarksMade, 1);
+}
+
+// Marking finds its box by the ink around the click: a click on blank paper paints a square, which
+// is no answer and is not drawn again on the next entry.
+TEST_F(Preview, ASquareOnBlankPaperIsNoMarkAndIsNotReplayed)
+{
+    const PixelRect blank { 650, 930, 650, 930 };
+    press(Qt::LeftButton, blank);
+    ASSERT_EQ(sheet().pixel(650 - 49, 930 + 49), kBlack) << "a square of 99 pixels";
+    EXPECT_EQ(dialog.m_engine.m_bMarksMade, 0);
+    selectTab(0);
+    selectTab(2);
+    EXPECT_EQ(sheet().pixel(650, 930), kWhite);
 }
 
 TEST_F(Preview, ClicksWhileAnotherTabIsShownChangeNothing)

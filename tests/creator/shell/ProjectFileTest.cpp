@@ -119,10 +119,15 @@ TEST(ProjectFile, ReportsAFileItCannotOpenOrWrite)
     expectSameStoredSettings(settings, changedSettings());
 
     settings.m_strProjectName = "missing/Exam";
-    EXPECT_FALSE(SaveProjectFile(settings));
+    const ProjectSave missing = SaveProjectFile(settings);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(missing.folder, std::filesystem::current_path() / "missing");
     std::filesystem::create_symlink("/dev/full", "Full.ini");
     settings.m_strProjectName = "Full";
-    EXPECT_FALSE(SaveProjectFile(settings));
+    const ProjectSave full = SaveProjectFile(settings);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(full.reason, std::errc::no_space_on_device);
 }
 
 TEST(ProjectFile, ProjectNameIsTheFileNameWithoutItsExtension)

@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QProgressBar>
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +79,61 @@ TEST_F(Save, MarksWithoutIndividualizedCopiesWriteAnUnmarkedEmptyModelAndAMarked
     EXPECT_EQ(static_cast<QProgressBar*>(dialog.control(IDC_PROGRESS))->maximum(), 2);
 }
 
+// The correction model holds exactly the marks shown when Save is clicked, whatever tabs were
+// visited and undone on the way.
+TEST_F(Save, TheCorrectionModelHoldsExactlyTheMarksShown)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(0, 2));
+    mark(box(4, 0));
+    selectTab(0);
+    selectTab(2);
+    mark(box(7, 3));
+    mark(box(0, 2));
+    mark(box(4, 0));
+    QTest::mouseClick(dialog.surface(), Qt::RightButton);
+    mark(box(9, 1));
+    selectTab(1);
+    const auto shown = dialog.m_engine.m_pSheet->rgbRows(0, 1024);
+    save();
+    QImage correction = image("MCQCorrectionModel.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(correction.size(), QSize(724, 1024));
+    for (int y = 0; y < 1024; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(correction.constScanLine(y));
+        ASSERT_TRUE(std::equal(row, row + 724, shown.begin() + y * 724)) << "row " << y;
+    }
+    for (const auto& [row, answer, filled] : { std::tuple { 0, 2, false }, { 4, 0, true }, { 7, 3, true },
+             { 9, 1, true } })
+        EXPECT_EQ(isFilledIn(correction, box(row, answer)), filled) << row << ", " << answer;
+}
+
+TEST_F(Save, ASheetWhoseMarksWereAllTakenBackWritesNoCorrectionModel)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(0, 2));
+    selectTab(0);
+    selectTab(2);
+    mark(box(0, 2));
+    save();
+    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "MCQ.ini", "MCQEmptyModel.bmp" }));
+}
+
+TEST_F(Save, ARightClickOnEnteringTheTabWritesTheSheetShownNotABlankPage)
+{
+    start("EN");
+    selectTab(2);
+    mark(box(3, 3));
+    selectTab(0);
+    selectTab(2);
+    QTest::mouseClick(dialog.surface(), Qt::RightButton);
+    save();
+    const QImage correction = image("MCQCorrectionModel.bmp");
+    EXPECT_TRUE(isFilledIn(correction, box(3, 3)));
+    EXPECT_EQ(correction.pixelColor(40, 20), Qt::black) << "the corner mark is drawn";
+}
+
 TEST_F(Save, MarksWithIndividualizedCopiesWriteNoCorrectionModel)
 {
     start("EN");
@@ -138,7 +196,8 @@ TEST_F(Save, AMissingStudentsFileInFrenchLeavesTheProjectAndTheEmptyModel)
     EXPECT_EQ(filesInFolder(), with(kStartFiles, { "QCM.ini", cp1252::toUtf8("QCMModèleVide.bmp"_w1252) }));
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].text,
-        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés."_w1252);
+        "Impossible de charger le fichier d'étudiants. Seuls le modèle vide et l'éventuel modèle corrigé ont été créés. "
+        "(fichier cherché : étudiants.txt)"_w1252);
     EXPECT_EQ(messages.asked()[0].caption, "Erreur");
     EXPECT_EQ(messages.asked()[0].icon, ui::MessageIcon::Error);
 }
@@ -152,18 +211,55 @@ TEST_F(Save, PngOutputLeavesNoBmp)
     EXPECT_EQ(image("MCQEmptyModel.png").size(), QSize(724, 1024));
 }
 
-TEST_F(Save, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
+struct SaveFailureCase {
+    const char* language;
+    const char* projectName;
+    const char* folder; // below the working folder
+    std::string_view expected; // the folder goes where %s is
+    void (*prepare)();
+};
+
+const SaveFailureCase kSaveFailures[] = {
+    { "EN", "missing/Exam", "/missing",
+        "Unable to create the project file Exam.ini in the folder %s (this folder does not exist): no file has been "
+        "written.",
+        [] {} },
+    { "FR", "Exam", "",
+        "Impossible de créer le fichier de projet Exam.ini dans le dossier %s (le dossier ou le fichier est en "
+        "lecture seule) : aucun fichier n'a été écrit."_w1252,
+        [] {
+            WriteBytes("Exam.ini", "old");
+            std::filesystem::permissions("Exam.ini", std::filesystem::perms::owner_read);
+        } },
+    { "ES", "Exam", "",
+        "Imposible crear el fichero de proyecto Exam.ini en la carpeta %s (el disco está lleno): no se ha escrito "
+        "ningún fichero."_w1252,
+        [] { std::filesystem::create_symlink("/dev/full", "Exam.ini"); } },
+};
+
+class SaveFailure : public OrdalonFixture, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// The message names the folder and says why, in the teacher's language; nothing else is written.
+TEST_P(SaveFailure, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
 {
-    start("EN");
-    type(IDC_PROJECT_NAME, "missing/Exam");
+    const SaveFailureCase& c = GetParam();
+    c.prepare();
+    std::set<std::string> expectedFiles = filesInFolder();
+    start(c.language);
+    expectedFiles.insert("language.cfg");
+    type(IDC_PROJECT_NAME, c.projectName);
     selectTab(2);
     click(ui::IDOK);
     ASSERT_EQ(messages.asked().size(), 1u);
-    EXPECT_EQ(messages.asked()[0].text, "Unable to create the project file missing/Exam.ini: no file has been written.");
-    EXPECT_EQ(messages.asked()[0].caption, "Error");
+    std::string expected(c.expected);
+    expected.replace(expected.find("%s"), 2, filenames::windows1252Name(std::filesystem::current_path()) + c.folder);
+    EXPECT_EQ(messages.asked()[0].text, expected);
     EXPECT_EQ(dialog.endResult(), std::nullopt) << "the teacher can choose another name";
     EXPECT_TRUE(dialog.m_engine.isStarted());
-    EXPECT_EQ(filesInFolder(), kStartFiles);
+    EXPECT_EQ(filesInFolder(), expectedFiles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SaveFailure, ::testing::ValuesIn(kSaveFailures),
+    [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

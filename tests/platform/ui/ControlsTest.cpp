@@ -2,11 +2,13 @@
 
 #include "platform/ui/BitmapButton.h"
 #include "platform/ui/ToolTipControl.h"
+#include "support/ui/ToolTipText.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QToolTip>
 
 using namespace ui;
 
@@ -132,17 +134,43 @@ TEST_F(Controls, TheToolTipControlGivesEachControlItsText)
         ToolTipControl tips(dialog);
         tips.addTool(id::NotifyingLabel, "Intitulé de l'épreuve."_w1252);
         tips.addTool(id::Count, "Nombre de questions");
-        EXPECT_EQ(dialog.control(id::NotifyingLabel)->toolTip(), QString::fromUtf8("Intitulé de l'épreuve."));
+        EXPECT_EQ(test::toolTipText(*dialog.control(id::NotifyingLabel)), QString::fromUtf8("Intitulé de l'épreuve."));
         tips.activate(false);
         EXPECT_TRUE(dialog.control(id::Count)->toolTip().isEmpty());
         tips.activate(true);
-        EXPECT_EQ(dialog.control(id::Count)->toolTip(), "Nombre de questions");
+        EXPECT_EQ(test::toolTipText(*dialog.control(id::Count)), "Nombre de questions");
         EXPECT_EQ(tips.toolText(id::Count), "Nombre de questions");
     }
     EXPECT_TRUE(dialog.control(id::NotifyingLabel)->toolTip().isEmpty()) << "deleting the control removes its texts";
     EXPECT_TRUE(dialog.control(id::NotifyingLabel)->testAttribute(Qt::WA_TransparentForMouseEvents) == false);
     EXPECT_TRUE(dialog.control(id::PlainLabel)->testAttribute(Qt::WA_TransparentForMouseEvents))
         << "only labels that report mouse notifications get the pointer, and so their tooltips";
+}
+
+// A tooltip of about 1,000 pixels on one line would reach past the screen; it wraps instead, and
+// shows its text as it is.
+TEST_F(Controls, ALongToolTipWrapsAtAReadableWidth)
+{
+    ToolTipControl tips(dialog);
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += "Le programme écrit le projet, le modèle vide <et> le modèle corrigé. "_w1252;
+    tips.addTool(id::Count, text);
+    QWidget& control = *dialog.control(id::Count);
+    EXPECT_EQ(test::toolTipText(control).toStdString(), cp1252::toUtf8(text));
+    QToolTip::showText(control.mapToGlobal(QPoint(0, 0)), control.toolTip(), &control);
+    QLabel* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            shown = static_cast<QLabel*>(widget);
+    }
+    ASSERT_NE(shown, nullptr);
+    const int oneLine = QFontMetrics(shown->font()).horizontalAdvance(QString::fromStdString(cp1252::toUtf8(text)));
+    EXPECT_GT(oneLine, 4000);
+    EXPECT_GE(shown->width(), 350) << "not a narrow column";
+    EXPECT_LE(shown->width(), 450);
+    EXPECT_GE(shown->height(), 5 * QFontMetrics(shown->font()).height()) << "the text runs on several lines";
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -16,7 +16,9 @@ TEST(DialogUnits, ConvertWithTheBaseUnitsOfTheOriginalFont)
     struct Case {
         int dialogUnits, x, y;
     };
-    for (const Case c : { Case { 0, 0, 0 }, { 1, 1, 1 }, { 2, 3, 3 }, { 8, 12, 13 }, { 14, 21, 22 }, { 517, 775, 840 }, { 306, 459, 497 } }) {
+    // Rounded to the nearest pixel, halves away from zero: 254 x 13 / 8 = 412.75 gives 413.
+    for (const Case c : { Case { 0, 0, 0 }, { 1, 2, 2 }, { 2, 3, 3 }, { 8, 12, 13 }, { 14, 21, 23 }, { 517, 776, 840 },
+             { 306, 459, 497 }, { 254, 381, 413 }, { 18, 27, 29 }, { -1, -2, -2 } }) {
         EXPECT_EQ(toPixelsX(c.dialogUnits), c.x) << c.dialogUnits;
         EXPECT_EQ(toPixelsY(c.dialogUnits), c.y) << c.dialogUnits;
     }
@@ -26,11 +28,11 @@ TEST_F(UiTest, ControlsSitAtTheirTemplatePixelsOnASurfaceOfTheTemplateSize)
 {
     TestDialog dialog;
     dialog.open();
-    EXPECT_EQ(dialog.surface()->size(), QSize(480, 373));
-    EXPECT_EQ(dialog.controlGeometry(id::Title), QRect(105, 11, 135, 22));
+    EXPECT_EQ(dialog.surface()->size(), QSize(480, 374));
+    EXPECT_EQ(dialog.controlGeometry(id::Title), QRect(105, 11, 135, 23));
     EXPECT_EQ(dialog.controlGeometry(id::Logo).size(), QSize(64, 64)) << "a picture takes its bitmap's size";
     const QRect combo = dialog.controlGeometry(id::Answers);
-    EXPECT_EQ(combo.topLeft(), QPoint(270, 97));
+    EXPECT_EQ(combo.topLeft(), QPoint(270, 98));
     EXPECT_LT(combo.height(), toPixelsY(30)) << "the template's height is that of the dropped list";
     EXPECT_EQ(dialog.caption(), "Essai des contrôles"_w1252);
 }
@@ -42,7 +44,7 @@ TEST_F(UiTest, SubclassedControlsAreTheProgramsWidgetsWhileTheWindowExists)
     dialog.open();
     ASSERT_TRUE(dialog.m_list);
     EXPECT_EQ(dialog.control(id::List), dialog.m_list.get());
-    EXPECT_EQ(dialog.controlGeometry(id::List), QRect(10, 186, 240, 97));
+    EXPECT_EQ(dialog.controlGeometry(id::List), QRect(11, 187, 240, 98));
     EXPECT_EQ(dialog.control(id::Painted), dialog.m_button.get());
     dialog.DestroyWindow();
     EXPECT_FALSE(dialog.m_list);

@@ -79,8 +79,8 @@ TEST_F(Events, ANotificationGoesToTheControlFirstThenToTheDialog)
 
 TEST_F(Events, PressesOnTheSurfaceAndThroughPlainLabelsGiveClientPoints)
 {
-    QTest::mousePress(dialog.surface(), Qt::LeftButton, {}, QPoint(300, 360));
-    EXPECT_EQ(dialog.lastPoint, QPoint(300, 360));
+    QTest::mousePress(dialog.surface(), Qt::LeftButton, {}, QPoint(300, 368));
+    EXPECT_EQ(dialog.lastPoint, QPoint(300, 368));
     const QRect label = dialog.controlGeometry(id::PlainLabel);
     QTest::mousePress(dialog.window()->windowHandle(), Qt::RightButton, {}, dialog.surface()->mapTo(dialog.window(), label.center()));
     EXPECT_EQ(dialog.lastPoint, label.center());

@@ -5,6 +5,7 @@
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/PauseService.h"
 #include "platform/ui/PrintService.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
 #include "support/CurrentFolder.h"
 #include "support/ui/FileOpenRecorder.h"
@@ -12,6 +13,7 @@
 #include "support/ui/PauseRecorder.h"
 #include "support/ui/PrintRecorder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <filesystem>
@@ -111,6 +113,24 @@ TEST_F(UiTest, ResourcesLoadByIdAndAMissingOneFailsLoudly)
     EXPECT_THROW(Resources::icon(4711), std::logic_error);
     EXPECT_THROW(Resources::string(4711), std::logic_error);
     EXPECT_THROW(Resources::addBitmap(138, "absent.bmp"), std::logic_error);
+}
+
+// The words of Qt's own file-open and print dialogs, in the language of the program.
+TEST_F(UiTest, QtsOwnDialogsSpeakTheUsersLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* lookIn;
+        const char* print;
+    };
+    for (const Case c : { Case { "FR", "Voir dans :", "Imprimer" }, { "ES", "Ver en:", "Imprimir" },
+             { "EN", "Look in:", "Print" }, { "DE", "Look in:", "Print" } }) {
+        LanguageCode language;
+        language.assign(c.code);
+        loadQtTranslations(language);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn)) << c.code;
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QString::fromUtf8(c.print)) << c.code;
+    }
 }
 
 } // namespace

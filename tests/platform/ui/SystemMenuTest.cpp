@@ -33,7 +33,7 @@ TEST_F(AboutEntry, IsTheSystemMenuOfAMenuBarAboveTheClientArea)
     auto* bar = dialog.window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_GE(dialog.surface()->y(), bar->height()) << "the bar covers no control";
-    EXPECT_EQ(dialog.surface()->size(), QSize(480, 373));
+    EXPECT_EQ(dialog.surface()->size(), QSize(480, 374));
     ASSERT_NE(dialog.systemMenu(), nullptr);
     const QList<QAction*> entries = dialog.systemMenu()->actions();
     ASSERT_EQ(entries.size(), 2);
@@ -57,7 +57,7 @@ TEST_F(AboutEntry, ChoosingItRunsTheSystemCommandAndAltSpaceOpensTheMenu)
 
 TEST_F(AboutEntry, LeavesTheRightClickOnTheSurfaceToTheDialog)
 {
-    QTest::mousePress(dialog.surface(), Qt::RightButton, {}, QPoint(300, 360));
+    QTest::mousePress(dialog.surface(), Qt::RightButton, {}, QPoint(300, 368));
     EXPECT_EQ(dialog.log, std::vector<std::string> { "right" });
     EXPECT_FALSE(dialog.systemMenu()->isVisible());
 }
