@@ -1,5 +1,7 @@
 #include "platform/gfx/SheetBitmap.h"
 
+#include "platform/gfx/BmpFile.h"
+
 #include <allegro.h>
 
 #include <algorithm>
@@ -36,9 +38,9 @@ void putLittleEndian(unsigned char*& out, std::uint32_t value, int byteCount)
 // sheet; building the bytes from the pixel rows and writing them at once is far quicker.
 std::vector<unsigned char> bmpBytes(BITMAP* bitmap)
 {
-    constexpr std::uint32_t kHeaderSize = 54;
-    constexpr std::uint32_t kRowSize = (SheetBitmap::kWidth * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t kImageSize = kRowSize * SheetBitmap::kHeight;
+    constexpr std::uint32_t kHeaderSize = BmpFile::kHeaderSize;
+    const std::uint32_t kRowSize = static_cast<std::uint32_t>(BmpFile::rowSize(SheetBitmap::kWidth));
+    const std::uint32_t kImageSize = kRowSize * SheetBitmap::kHeight;
     constexpr std::uint32_t kPixelsPerMetre = 0xB12;
     std::vector<unsigned char> bytes(kHeaderSize + kImageSize, 0);
     unsigned char* out = bytes.data();
@@ -123,12 +125,12 @@ void SheetBitmap::drawText(int x, int y, std::string_view windows1252, Rgb colou
 
 bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
 {
-    const std::vector<unsigned char> bytes = bmpBytes(m_bitmap);
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fclose(stream) == 0 && written;
+    return bmpFile().save(file);
+}
+
+BmpFile SheetBitmap::bmpFile() const
+{
+    return BmpFile(kWidth, kHeight, bmpBytes(m_bitmap));
 }
 
 std::vector<std::uint32_t> SheetBitmap::rgbRows(int firstRow, int rowCount) const

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct BITMAP;
+class BmpFile;
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
@@ -48,6 +49,8 @@ public:
     void drawText(int x, int y, std::string_view windows1252, Rgb colour);
     // A 24-bit BMP without palette. False when the file could not be created or fully written.
     bool saveBmp(const std::filesystem::path& file) const;
+    // The bytes saveBmp writes, as plain data that other threads may write out (see BmpFile).
+    BmpFile bmpFile() const;
     // Rows firstRow to firstRow + rowCount - 1 as 0xFFRRGGBB words, row after row, 724 to a row;
     // rows outside the sheet read as white. This is the layout of a 32-bit RGB image.
     std::vector<std::uint32_t> rgbRows(int firstRow, int rowCount) const;

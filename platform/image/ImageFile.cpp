@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 
+#include <system_error>
+
 namespace {
 
 FREE_IMAGE_FORMAT libraryFormat(ImageFormat format)
@@ -47,7 +49,18 @@ bool ImageFile::load(const std::filesystem::path& file, ImageFormat format)
 
 bool ImageFile::save(const std::filesystem::path& file, ImageFormat format) const
 {
-    return m_image && FreeImage_Save(libraryFormat(format), m_image, file.c_str(), 0);
+    if (!m_image)
+        return false;
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const bool readOnly = fs::exists(file, ignored) && (fs::status(file, ignored).permissions() & kWriteBits) == fs::perms::none;
+    if (FreeImage_Save(libraryFormat(format), m_image, file.c_str(), 0))
+        return true;
+    // What the failed save truncated or half wrote goes; a read-only file of that name was kept.
+    if (!readOnly)
+        fs::remove(file, ignored);
+    return false;
 }
 
 void ImageFile::release()

@@ -3,7 +3,8 @@
 // formats. The library is started with only the formats built into it (no external plug-ins) and
 // stopped once; ImageFile objects live between the two. An ImageFile owns the pixels it loaded and
 // releases them when released or destroyed. Loading and saving can fail (missing or unreadable
-// file, unwritable folder, full disk); both report it by their result and print nothing. Every
+// file, unwritable folder, full disk); both report it by their result and print nothing. A save
+// that fails leaves no half-written file (a read-only file of that name stays as it was). Every
 // save uses the format's default options.
 
 #include <filesystem>
