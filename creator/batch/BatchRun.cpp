@@ -8,6 +8,8 @@
 #include "creator/engine/SheetLayout.h"
 #include "creator/shell/ProjectFile.h"
 #include "shared/LanguageFile.h"
+#include "platform/pdf/SheetPdf.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 
 #include <system_error>
@@ -27,10 +29,25 @@ LanguageCode chooseLanguage(const BatchOptions& options)
     return language;
 }
 
+// The sheets as pages, then the file; false after its message when the file could not be written.
+bool writePdf(const SheetPdf& pdf, const std::filesystem::path& file, const std::filesystem::path& typed,
+    const LanguageCode& language, ConsoleReporter& reporter)
+{
+    const std::string shownName = filenames::windows1252Name(typed);
+    if (const auto problem = pdf.write(file)) {
+        reporter.showError(PdfWriteFailedText(language, shownName, cp1252::fromUtf8(*problem)), language);
+        return false;
+    }
+    reporter.pdfWritten(shownName, pdf.pageCount());
+    return true;
+}
+
 } // namespace
 
 int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
 {
+    // The PDF's name is read from where the tool was started, as the project's is.
+    const std::filesystem::path pdfFile = options.pdf ? std::filesystem::absolute(*options.pdf) : std::filesystem::path();
     const std::filesystem::path projectFile = options.project.filename();
     const std::string projectName = filenames::windows1252Name(projectFile);
     std::error_code folderError;
@@ -64,7 +81,15 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
         }
         key.markOn(engine, layout);
     }
-    const GenerationResult result = ModelGenerator(engine, reporter).GenerateModels();
+    GenerationOutput output;
+    if (options.jobs)
+        output.threads = *options.jobs;
+    output.images = options.writesImages();
+    std::optional<SheetPdf> pdf;
+    if (options.pdf)
+        output.pdf = &pdf.emplace(cp1252::toUtf8(settings.m_strProjectName), options.paper);
+    const GenerationResult result = ModelGenerator(engine, reporter, output).GenerateModels();
     engine.ShutdownSheetEngine();
-    return result.complete() ? kSuccess : kFailure;
+    const bool pdfWritten = !pdf || (!result.refused && writePdf(*pdf, pdfFile, *options.pdf, language, reporter));
+    return result.complete() && pdfWritten ? kSuccess : kFailure;
 }
