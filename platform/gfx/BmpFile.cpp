@@ -1,7 +1,6 @@
 #include "platform/gfx/BmpFile.h"
 
-#include <cstdio>
-#include <system_error>
+#include "platform/text/WholeFile.h"
 
 BmpFile::BmpFile(int width, int height, std::vector<unsigned char> bytes)
     : m_width(width)
@@ -12,16 +11,7 @@ BmpFile::BmpFile(int width, int height, std::vector<unsigned char> bytes)
 
 bool BmpFile::save(const std::filesystem::path& file) const
 {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream)
-        return false;
-    const bool written = std::fwrite(m_bytes.data(), 1, m_bytes.size(), stream) == m_bytes.size();
-    const bool closed = std::fclose(stream) == 0;
-    if (written && closed)
-        return true;
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return false;
+    return WriteWholeFile(file, m_bytes.data(), m_bytes.size());
 }
 
 std::vector<std::uint8_t> BmpFile::greyRows() const

@@ -1,5 +1,6 @@
 #include "platform/pdf/SheetPdf.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -12,8 +13,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
 namespace {
@@ -52,6 +51,20 @@ double centringMargin(double room, double length)
 std::string systemReason(int error)
 {
     return std::generic_category().message(error);
+}
+
+std::optional<std::string> writeAll(int descriptor, const unsigned char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return systemReason(written < 0 ? errno : ENOSPC);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,36 +121,33 @@ void SheetPdf::addPage(const FlateImage& image)
 
 std::optional<std::string> SheetPdf::write(const std::filesystem::path& file) const
 {
+    // The document is made in memory and written with checked system calls: qpdf's own file
+    // output does not notice a full disk, and would leave a cut file passed for whole.
+    std::shared_ptr<Buffer> bytes;
+    try {
+        QPDFWriter writer(m_document->pdf);
+        writer.setOutputMemory();
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setDeterministicID(true);
+        writer.write();
+        bytes = writer.getBufferSharedPointer();
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+
     const std::filesystem::path temporary
         = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) + ".part");
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return systemReason(errno);
-    std::FILE* stream = fdopen(descriptor, "wb");
-    if (!stream) {
-        const int error = errno;
-        ::close(descriptor);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return systemReason(error);
-    }
-    std::optional<std::string> problem;
-    try {
-        QPDFWriter writer(m_document->pdf);
-        writer.setOutputFile(file.c_str(), stream, false);
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setDeterministicID(true);
-        writer.write();
-    } catch (const std::exception& error) {
-        problem = error.what();
-    }
-    // The data is on the disk before the rename, so a full disk shows here and not later.
-    if (!problem && (std::fflush(stream) != 0 || fsync(fileno(stream)) != 0))
+    std::optional<std::string> problem = writeAll(descriptor, bytes->getBuffer(), bytes->getSize());
+    // The data is on the disk before the rename, so that a full disk shows here and not later.
+    if (!problem && ::fsync(descriptor) != 0)
         problem = systemReason(errno);
-    if (std::fclose(stream) != 0 && !problem)
+    if (::close(descriptor) != 0 && !problem)
         problem = systemReason(errno);
-    std::error_code renameError;
     if (!problem) {
+        std::error_code renameError;
         std::filesystem::rename(temporary, file, renameError);
         if (renameError)
             problem = renameError.message();
