@@ -1,5 +1,7 @@
 #include "creator/engine/SheetWriters.h"
 
+#include "platform/memory/LargeBuffers.h"
+
 #include <algorithm>
 
 int SheetWriters::defaultThreads()
@@ -11,6 +13,9 @@ SheetWriters::SheetWriters(int threads, Delivery deliver)
     : m_deliver(std::move(deliver))
     , m_capacity(2 * static_cast<std::size_t>(std::max(threads, 1)))
 {
+    // Without it, the threads' heaps keep the sheets they once held, and a long run keeps growing.
+    if (threads > 1)
+        ReturnLargeBuffersWhenFreed();
     for (int i = 0; threads > 1 && i < threads; ++i)
         m_threads.emplace_back([this] { work(); });
 }
