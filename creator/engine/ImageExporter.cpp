@@ -15,10 +15,10 @@ ImageExporter::ImageExporter(const SheetSettings& settings, const LanguageCode& 
 {
 }
 
-bool ImageExporter::WriteImage(const BmpFile& bmp, std::string_view baseName, ImageKind kind)
+bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseName, ImageKind kind)
 {
     const std::string bmpName = std::string(baseName) + ".bmp";
-    if (bmp.save(filenames::nativePath(bmpName)))
+    if (pixels.saveBmp(filenames::nativePath(bmpName)))
         return ExportImage(bmpName, baseName, kind);
     // A BMP that could not be written is never converted: a read-only file of that name left from an
     // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked

@@ -8,7 +8,7 @@
 
 #include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
-#include "platform/gfx/BmpFile.h"
+#include "platform/gfx/SheetPixels.h"
 
 #include <string_view>
 
@@ -25,7 +25,7 @@ public:
     // that cannot be written is reported once and never converted. True when the output file has
     // been written. Touches only the file system and the image library, so writer threads call it,
     // each with messages of its own.
-    bool WriteImage(const BmpFile& bmp, std::string_view baseName, ImageKind kind);
+    bool WriteImage(const SheetPixels& pixels, std::string_view baseName, ImageKind kind);
     // True when the output file has been written.
     bool ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind);
 

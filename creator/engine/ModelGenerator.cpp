@@ -64,6 +64,7 @@ GenerationResult ModelGenerator::GenerateModels()
     if (!m_result.refusedStudentLines.empty())
         showError(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines));
     m_writers.reset();
+    m_spareStorage.clear();
     return m_result;
 }
 
@@ -114,24 +115,33 @@ void ModelGenerator::writeNumberedCopies()
     }
 }
 
-// The sheet becomes plain bytes here, on the drawing thread; the files are made from those bytes.
+// The sheet becomes plain pixels here, on the drawing thread, in the storage of a sheet already
+// done when there is one; the files are made from that copy.
 void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind)
 {
-    m_writers->submit([this, bmp = sheet.bmpFile(), baseName, kind] { return writeFiles(bmp, baseName, kind); });
+    std::vector<std::uint16_t> storage;
+    if (!m_spareStorage.empty()) {
+        storage = std::move(m_spareStorage.back());
+        m_spareStorage.pop_back();
+    }
+    m_writers->submit([this, pixels = sheet.pixels(std::move(storage)), baseName, kind]() mutable {
+        return writeFiles(pixels, baseName, kind);
+    });
 }
 
 // Runs on a writer thread: it reads the settings and the language, which stay as they are meanwhile.
-SheetOutcome ModelGenerator::writeFiles(const BmpFile& bmp, const std::string& baseName, ImageKind kind) const
+SheetOutcome ModelGenerator::writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const
 {
     SheetOutcome outcome;
     outcome.fileName = baseName;
     outcome.written = true;
     if (m_output.images) {
         outcome.fileName += OutputFormatFor(m_settings.m_nOutputFormat)->extension;
-        outcome.written = ImageExporter(m_settings, m_engine.language(), outcome.messages).WriteImage(bmp, baseName, kind);
+        outcome.written = ImageExporter(m_settings, m_engine.language(), outcome.messages).WriteImage(pixels, baseName, kind);
     }
     if (m_output.pdf)
-        outcome.page = FlateImage::compressGrey(bmp.width(), bmp.height(), bmp.greyRows());
+        outcome.page = FlateImage::compressGrey(pixels.width(), pixels.height(), pixels.greyRows());
+    outcome.spareStorage = pixels.takeWords();
     return outcome;
 }
 
@@ -141,6 +151,7 @@ void ModelGenerator::deliver(SheetOutcome& outcome)
     outcome.messages.showIn(m_engine.messages());
     if (outcome.page)
         m_output.pdf->addPage(*outcome.page);
+    m_spareStorage.push_back(std::move(outcome.spareStorage));
     ++(outcome.written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, outcome.fileName, outcome.written);
 }

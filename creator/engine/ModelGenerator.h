@@ -57,7 +57,7 @@ private:
     void writeIndividualizedCopies();
     void writeNumberedCopies();
     void writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind);
-    SheetOutcome writeFiles(const BmpFile& bmp, const std::string& baseName, ImageKind kind) const;
+    SheetOutcome writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const;
     void deliver(SheetOutcome& outcome);
     void showError(std::string_view text);
 
@@ -65,6 +65,7 @@ private:
     const SheetSettings& m_settings;
     ProgressSink& m_progress;
     GenerationOutput m_output;
+    std::vector<std::vector<std::uint16_t>> m_spareStorage; // only touched on the caller's thread
     std::unique_ptr<SheetWriters> m_writers;
     GenerationResult m_result;
     int m_position = 0;

@@ -10,6 +10,7 @@
 #include "platform/pdf/FlateImage.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ struct SheetOutcome {
     bool written = false;
     DeferredMessages messages;
     std::optional<FlateImage> page;
+    std::vector<std::uint16_t> spareStorage; // the sheet's copy, done with, for the next sheet
 };
 
 class SheetWriters {

@@ -21,5 +21,6 @@ FlateImage FlateImage::compressGrey(int width, int height, const std::vector<std
         != Z_OK)
         throw std::bad_alloc();
     deflated.resize(size);
+    deflated.shrink_to_fit();
     return FlateImage(width, height, std::move(deflated));
 }
