@@ -65,6 +65,7 @@ GenerationResult ModelGenerator::GenerateModels()
         showError(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines));
     m_writers.reset();
     m_spareStorage.clear();
+    m_namesInFlight.clear();
     return m_result;
 }
 
@@ -119,6 +120,11 @@ void ModelGenerator::writeNumberedCopies()
 // done when there is one; the files are made from that copy.
 void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind)
 {
+    // Two sheets of one name (two students with one number) must not be written at once, and the
+    // later one must be written last, as it is on one thread.
+    if (std::find(m_namesInFlight.begin(), m_namesInFlight.end(), baseName) != m_namesInFlight.end())
+        m_writers->drain();
+    m_namesInFlight.push_back(baseName);
     std::vector<std::uint16_t> storage;
     if (!m_spareStorage.empty()) {
         storage = std::move(m_spareStorage.back());
@@ -152,6 +158,7 @@ void ModelGenerator::deliver(SheetOutcome& outcome)
     if (outcome.page)
         m_output.pdf->addPage(*outcome.page);
     m_spareStorage.push_back(std::move(outcome.spareStorage));
+    m_namesInFlight.pop_front();
     ++(outcome.written ? m_result.filesWritten : m_result.filesFailed);
     m_progress.setPosition(++m_position, outcome.fileName, outcome.written);
 }

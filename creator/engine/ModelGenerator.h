@@ -18,6 +18,7 @@
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetWriters.h"
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,7 +66,9 @@ private:
     const SheetSettings& m_settings;
     ProgressSink& m_progress;
     GenerationOutput m_output;
-    std::vector<std::vector<std::uint16_t>> m_spareStorage; // only touched on the caller's thread
+    // Both only touched on the caller's thread.
+    std::vector<std::vector<std::uint16_t>> m_spareStorage;
+    std::deque<std::string> m_namesInFlight; // base names submitted and not yet delivered, in order
     std::unique_ptr<SheetWriters> m_writers;
     GenerationResult m_result;
     int m_position = 0;

@@ -24,6 +24,9 @@ bool SheetPixels::saveBmp(const std::filesystem::path& file) const
     return WriteWholeFile(file, bytes.data(), bytes.size());
 }
 
+// The graphics library's own BMP writer makes these bytes one at a time through its packed-file
+// layer, which costs more than a PNG encoding of the same sheet; building them from the words and
+// writing them at once is far quicker.
 std::vector<unsigned char> SheetPixels::bmpBytes() const
 {
     constexpr std::uint32_t kHeaderSize = 54;

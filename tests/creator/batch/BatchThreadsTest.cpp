@@ -14,13 +14,14 @@ std::map<std::string, std::string> FilesAndBytes(const fs::path& folder)
 
 class BatchThreadsTest : public BatchToolTest {
 protected:
-    // The project of one case, with a read-only older 00000005.bmp that the run cannot replace and
-    // a students line without a number, so that messages come in the middle and at the end.
+    // The project of one case, with a read-only older 00000005.bmp that the run cannot replace, a
+    // students line without a number, so that messages come in the middle and at the end, and a
+    // second student numbered 1043, whose copy must replace the first one's as on one thread.
     void prepareCase(const std::string& project)
     {
         prepareProject();
         writeProject(project);
-        WriteBytes("étudiants.txt", ReadBytes("étudiants.txt") + "x\tSans\tNuméro\r\n");
+        WriteBytes("étudiants.txt", ReadBytes("étudiants.txt") + "1043\tAutre\tEleve\r\nx\tSans\tNumero\r\n");
         WriteBytes("00000005.bmp", "older");
         fs::permissions("00000005.bmp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }

@@ -124,7 +124,8 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
                 "n'a été écrit.\n"))
                 << run.errors;
         } else {
-            // Which sheet got the room depends on the threads; every BMP left is whole, every other reported.
+            // Which sheets got the room depends on the threads writing at once: every BMP left is
+            // whole, every other sheet is reported, and not all three fit.
             std::size_t sheetsLeft = 0;
             for (const auto& [file, size] : left) {
                 if (file.ends_with(".bmp")) {
@@ -132,12 +133,12 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
                     ++sheetsLeft;
                 }
             }
-            EXPECT_EQ(sheetsLeft, 1u) << run.output;
             std::size_t reported = 0;
             for (std::size_t at = run.errors.find("Erreur: Impossible d'écrire le fichier "); at != std::string::npos;
                  at = run.errors.find("Erreur: Impossible d'écrire le fichier ", at + 1))
                 ++reported;
-            EXPECT_EQ(reported, 2u) << run.errors;
+            EXPECT_EQ(sheetsLeft + reported, 3u) << run.output << run.errors;
+            EXPECT_LE(sheetsLeft, 1u) << run.output;
             EXPECT_TRUE(left.contains("times.ttf") && left.contains("Chimie.ini")) << run.output;
         }
     }
