@@ -55,7 +55,7 @@ std::vector<unsigned char> SheetPixels::bmpBytes() const
         unsigned char* row = out;
         const std::uint16_t* words = m_words.data() + static_cast<std::size_t>(y) * SheetBitmap::kWidth;
         for (int x = 0; x < SheetBitmap::kWidth; ++x) {
-            const Rgb colour = m_colours[words[x]];
+            const Rgb& colour = m_colours[words[x]];
             *row++ = colour.blue;
             *row++ = colour.green;
             *row++ = colour.red;
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> SheetPixels::greyRows() const
 {
     std::vector<std::uint8_t> grey(m_words.size());
     for (std::size_t i = 0; i < m_words.size(); ++i) {
-        const Rgb colour = m_colours[m_words[i]];
+        const Rgb& colour = m_colours[m_words[i]];
         grey[i] = static_cast<std::uint8_t>((299 * colour.red + 587 * colour.green + 114 * colour.blue + 500) / 1000);
     }
     return grey;
