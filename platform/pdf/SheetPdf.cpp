@@ -1,9 +1,9 @@
 #include "platform/pdf/SheetPdf.h"
 
-#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <fcntl.h>
@@ -53,19 +53,32 @@ std::string systemReason(int error)
     return std::generic_category().message(error);
 }
 
-std::optional<std::string> writeAll(int descriptor, const unsigned char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return systemReason(written < 0 ? errno : ENOSPC);
-        data += written;
-        size -= static_cast<std::size_t>(written);
+// qpdf's output into an open file, every write checked: qpdf's own file output does not notice a
+// full disk, and would leave a cut file passed for whole. A failed write throws, which stops qpdf.
+class CheckedFileOutput : public Pipeline {
+public:
+    explicit CheckedFileOutput(int descriptor)
+        : Pipeline("PDF file", nullptr)
+        , m_descriptor(descriptor)
+    {
     }
-    return std::nullopt;
-}
+    void write(unsigned char const* data, size_t size) override
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_descriptor, data, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                throw std::system_error(written < 0 ? errno : ENOSPC, std::generic_category());
+            data += written;
+            size -= static_cast<std::size_t>(written);
+        }
+    }
+    void finish() override {}
+
+private:
+    int m_descriptor;
+};
 
 } // namespace
 
@@ -121,26 +134,24 @@ void SheetPdf::addPage(const FlateImage& image)
 
 std::optional<std::string> SheetPdf::write(const std::filesystem::path& file) const
 {
-    // The document is made in memory and written with checked system calls: qpdf's own file
-    // output does not notice a full disk, and would leave a cut file passed for whole.
-    std::shared_ptr<Buffer> bytes;
-    try {
-        QPDFWriter writer(m_document->pdf);
-        writer.setOutputMemory();
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setDeterministicID(true);
-        writer.write();
-        bytes = writer.getBufferSharedPointer();
-    } catch (const std::exception& error) {
-        return std::string(error.what());
-    }
-
     const std::filesystem::path temporary
         = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) + ".part");
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return systemReason(errno);
-    std::optional<std::string> problem = writeAll(descriptor, bytes->getBuffer(), bytes->getSize());
+    std::optional<std::string> problem;
+    try {
+        CheckedFileOutput output(descriptor);
+        QPDFWriter writer(m_document->pdf);
+        writer.setOutputPipeline(&output);
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setDeterministicID(true);
+        writer.write();
+    } catch (const std::system_error& error) {
+        problem = systemReason(error.code().value());
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
     // The data is on the disk before the rename, so that a full disk shows here and not later.
     if (!problem && ::fsync(descriptor) != 0)
         problem = systemReason(errno);
