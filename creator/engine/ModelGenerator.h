@@ -8,8 +8,9 @@
 // project file, stopping the engine and closing the dialog are left to the caller. The copies are
 // drawn into the engine's sheet, so the preview and its marks are gone afterwards.
 //
-// The sheets are drawn one after another on the caller's thread; their files are written on a pool
-// of SheetWriters, byte for byte as one thread writes them, and every message and progress step
+// The sheets are drawn one after another on the caller's thread; their files (and the pages of a
+// PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
+// them, and every message and progress step
 // reaches the caller's sinks on the caller's thread, in the order of the sheets. The settings and
 // the language must not change until GenerateModels returns.
 
