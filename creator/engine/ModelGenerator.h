@@ -10,9 +10,9 @@
 //
 // The sheets are drawn one after another on the caller's thread; their files (and the pages of a
 // PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
-// them, and every message and progress step
-// reaches the caller's sinks on the caller's thread, in the order of the sheets. The settings and
-// the language must not change until GenerateModels returns.
+// them, and every message and progress step reaches the caller's sinks on the caller's thread, in
+// the order of the sheets. The settings and the language must not change until GenerateModels
+// returns.
 
 #include "creator/engine/ImageExporter.h"
 #include "creator/engine/ProgressSink.h"
