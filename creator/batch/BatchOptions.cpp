@@ -2,6 +2,7 @@
 
 #include "shared/ProgramVersion.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -11,6 +12,25 @@ bool isLanguage(std::string_view code)
     return code == "FR" || code == "EN" || code == "ES";
 }
 
+// A whole number of at least 1 and nothing else.
+std::optional<int> threadCount(std::string_view text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 1)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<Paper> paperNamed(std::string_view name)
+{
+    if (name == "a4")
+        return Paper::A4;
+    if (name == "letter")
+        return Paper::Letter;
+    return std::nullopt;
+}
+
 } // namespace
 
 ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
@@ -18,9 +38,11 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
     ParsedOptions parsed;
     BatchOptions& options = parsed.options;
     bool projectGiven = false;
+    bool paperGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        const bool takesValue = argument == "--language" || argument == "--key";
+        const bool takesValue = argument == "--language" || argument == "--key" || argument == "--jobs"
+            || argument == "--pdf" || argument == "--paper";
         if (takesValue && i + 1 >= argc) {
             parsed.error = std::string(argument) + " needs a value.";
             return parsed;
@@ -37,6 +59,24 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
             }
         } else if (argument == "--key") {
             options.key = argv[++i];
+        } else if (argument == "--jobs") {
+            options.jobs = threadCount(argv[++i]);
+            if (!options.jobs) {
+                parsed.error = "--jobs needs a whole number of at least 1, not \"" + std::string(argv[i]) + "\".";
+                return parsed;
+            }
+        } else if (argument == "--pdf") {
+            options.pdf = argv[++i];
+        } else if (argument == "--images") {
+            options.images = true;
+        } else if (argument == "--paper") {
+            const auto paper = paperNamed(argv[++i]);
+            if (!paper) {
+                parsed.error = "The paper must be a4 or letter, not \"" + std::string(argv[i]) + "\".";
+                return parsed;
+            }
+            options.paper = *paper;
+            paperGiven = true;
         } else if (argument.starts_with("--") || projectGiven) {
             parsed.error = "Unexpected argument \"" + std::string(argument) + "\".";
             return parsed;
@@ -51,12 +91,17 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
         parsed.error = "No project file is given.";
     else if (options.project.extension() != ".ini")
         parsed.error = "The project file must end in \".ini\": " + options.project.string();
+    else if ((options.images || paperGiven) && !options.pdf)
+        parsed.error = "--images and --paper go with --pdf FILE.";
+    else if (options.pdf && options.pdf->filename().empty())
+        parsed.error = "--pdf needs a file name, not a folder: " + options.pdf->string();
     return parsed;
 }
 
 const char* BatchUsage()
 {
-    return "Usage: ordalon-batch [--language FR|EN|ES] [--key KEY] PROJECT.ini\n"
+    return "Usage: ordalon-batch [--language FR|EN|ES] [--key KEY] [--jobs N]\n"
+           "                     [--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini\n"
            "\n"
            "Runs a whole Ordalon generation without a window. The tool works in the project's\n"
            "folder: it reads PROJECT.ini (it never rewrites it), loads times.ttf from that folder\n"
@@ -73,13 +118,28 @@ const char* BatchUsage()
            "                       question, separated by commas, each the letters of its right\n"
            "                       answers, empty for none, for example A,C,BD,,E. A question or\n"
            "                       letter that the sheet does not have is refused.\n"
+           "  --jobs N             writes and converts the files on N threads (N >= 1); without it,\n"
+           "                       one per core of the machine. The sheets are drawn one after\n"
+           "                       another and the files are the same, byte for byte, whatever N;\n"
+           "                       --jobs 1 does all the work on one thread.\n"
+           "  --pdf FILE           writes one PDF holding every sheet as a page, in the order of\n"
+           "                       the files (empty model, correction model, individualized copies,\n"
+           "                       numbered copies), and no image files. Each page is the sheet as\n"
+           "                       one lossless grey image at 100 pixels per inch (724 x 1024 pixels\n"
+           "                       = 7.24 x 10.24 inches), centred, not smoothed: a 300, 600 or\n"
+           "                       1200 dpi printer prints each pixel as 3, 6 or 12 dots. The title\n"
+           "                       is the project's name. FILE is taken from the folder the tool is\n"
+           "                       started in; it is written whole or not at all.\n"
+           "  --images             with --pdf, writes the image files as well.\n"
+           "  --paper a4|letter    with --pdf, the page size: A4 (the default) or US Letter.\n"
            "  --help               prints this text.\n"
            "  --version            prints the version.\n"
            "\n"
-           "Each file written prints a progress line on standard error, such as [3/40] 00000002.png;\n"
-           "the messages of the generation go there too. The exit status is 0 when every file was\n"
-           "written, 1 when something failed or a student line gave no copy, 2 for a command-line\n"
-           "error.\n";
+           "Each file written prints a progress line on standard error, such as [3/40] 00000002.png\n"
+           "(with --pdf alone, the sheet's name without extension), in the order of the files; the\n"
+           "messages of the generation go there too, each in its file's place. The exit status is 0\n"
+           "when every file was written, 1 when something failed (a file, the PDF) or a student line\n"
+           "gave no copy, 2 for a command-line error.\n";
 }
 
 std::string BatchVersion()

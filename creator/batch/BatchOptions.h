@@ -1,9 +1,11 @@
 #pragma once
-// The command line of ordalon-batch: [--language FR|EN|ES] [--key KEY] PROJECT.ini, --help or
-// --version.
-// Arguments arrive in UTF-8; the key and the language are kept as typed, the project as a path of
-// the file system. Parsing reports a usage error as an English sentence (the language is not
-// known before the project's folder is).
+// The command line of ordalon-batch: [--language FR|EN|ES] [--key KEY] [--jobs N]
+// [--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini, --help or --version. Arguments arrive in
+// UTF-8; the key and the language are kept as typed, the project and the PDF as paths of the file
+// system. Parsing reports a usage error as an English sentence (the language is not known before the
+// project's folder is).
+
+#include "platform/pdf/SheetPdf.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,13 @@ struct BatchOptions {
     bool version = false;
     std::optional<std::string> language;
     std::optional<std::string> key;
+    std::optional<int> jobs;                // writer threads; none given: the machine's cores
+    std::optional<std::filesystem::path> pdf;
+    bool images = false;                    // with a PDF, the image files too
+    Paper paper = Paper::A4;
     std::filesystem::path project;
+
+    bool writesImages() const { return !pdf || images; }
 };
 
 struct ParsedOptions {

@@ -61,3 +61,11 @@ std::string ProjectLinesText(const LanguageCode& language, std::string_view proj
                     "El fichero de proyecto %s no se puede usar: estas líneas faltan o no son números: %s."_w1252),
         { std::string(projectName), NumberList(lines) });
 }
+
+std::string PdfWriteFailedText(const LanguageCode& language, std::string_view fileName, std::string_view reason)
+{
+    return fill(choose(language, "Impossible d'écrire le fichier PDF %s : %s. Aucun PDF n'a été écrit."_w1252,
+                    "Unable to write the PDF file %s: %s. No PDF has been written.",
+                    "Imposible escribir el fichero PDF %s: %s. No se ha escrito ningún PDF."_w1252),
+        { std::string(fileName), std::string(reason) });
+}

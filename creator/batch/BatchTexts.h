@@ -10,4 +10,5 @@
 
 std::string KeyTooLongText(const LanguageCode& language, int keyQuestions, int sheetQuestions);
 std::string KeyLetterText(const LanguageCode& language, int question, char letter, int answerCount);
+std::string PdfWriteFailedText(const LanguageCode& language, std::string_view fileName, std::string_view reason);
 std::string ProjectLinesText(const LanguageCode& language, std::string_view projectName, const std::vector<int>& lines);

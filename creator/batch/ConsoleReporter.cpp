@@ -24,3 +24,8 @@ void ConsoleReporter::setPosition(int position, std::string_view fileName, bool 
     if (written)
         std::fprintf(m_stream, "[%d/%d] %s\n", position, m_range, cp1252::toUtf8(fileName).c_str());
 }
+
+void ConsoleReporter::pdfWritten(std::string_view fileName, int pageCount)
+{
+    std::fprintf(m_stream, "%s: %d %s\n", cp1252::toUtf8(fileName).c_str(), pageCount, pageCount == 1 ? "page" : "pages");
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The messages and progress of a generation on a text stream: each message as "Caption: text",
-// each file written as "[3/40] 00000002.png", converted from Windows-1252 to UTF-8.
+// each file written as "[3/40] 00000002.png", a PDF written as "Chimie.pdf: 40 pages", converted
+// from Windows-1252 to UTF-8.
 
 #include "shared/MessageSink.h"
 #include "creator/engine/ProgressSink.h"
@@ -14,6 +15,7 @@ public:
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void setRange(int maximum) override;
     void setPosition(int position, std::string_view fileName, bool written) override;
+    void pdfWritten(std::string_view fileName, int pageCount);
 
 private:
     std::FILE* m_stream;

@@ -15,6 +15,21 @@ ImageExporter::ImageExporter(const SheetSettings& settings, const LanguageCode& 
 {
 }
 
+bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseName, ImageKind kind)
+{
+    const std::string bmpName = std::string(baseName) + ".bmp";
+    if (pixels.saveBmp(filenames::nativePath(bmpName)))
+        return ExportImage(bmpName, baseName, kind);
+    // A BMP that could not be written is never converted: a read-only file of that name left from an
+    // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
+    // for, the message is the conversion's, as when the load of a BMP that was never written fails.
+    const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
+    m_messages.showError(format && format->conversion ? ConversionErrorText(m_language, format->extension)
+                                                      : BmpWriteFailedText(m_language, bmpName),
+        m_language);
+    return false;
+}
+
 bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind)
 {
     const auto format = OutputFormatFor(m_settings.m_nOutputFormat);

@@ -8,6 +8,7 @@
 
 #include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
+#include "platform/gfx/SheetPixels.h"
 
 #include <string_view>
 
@@ -20,6 +21,11 @@ class ImageExporter {
 public:
     ImageExporter(const SheetSettings& settings, const LanguageCode& language, MessageSink& messages);
 
+    // One sheet's whole file work: its BMP written under the base name, then ExportImage. A BMP
+    // that cannot be written is reported once and never converted. True when the output file has
+    // been written. Touches only the file system and the image library, so writer threads call it,
+    // each with messages of its own.
+    bool WriteImage(const SheetPixels& pixels, std::string_view baseName, ImageKind kind);
     // True when the output file has been written.
     bool ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind);
 

@@ -3,6 +3,7 @@
 #include "creator/engine/EngineTexts.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/StudentsFileReader.h"
+#include "platform/pdf/SheetPdf.h"
 #include "platform/text/FileNames.h"
 #include "shared/StudentsFileName.h"
 
@@ -21,11 +22,11 @@ std::string numberedCopyName(int number)
 
 } // namespace
 
-ModelGenerator::ModelGenerator(SheetEngine& engine, ProgressSink& progress)
+ModelGenerator::ModelGenerator(SheetEngine& engine, ProgressSink& progress, GenerationOutput output)
     : m_engine(engine)
     , m_settings(engine.settings())
     , m_progress(progress)
-    , m_exporter(engine.settings(), engine.language(), engine.messages())
+    , m_output(output)
 {
 }
 
@@ -38,7 +39,7 @@ GenerationResult ModelGenerator::GenerateModels()
         return m_result;
     }
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_engine.messages().showError(NoOutputFormatText(m_engine.language()), m_engine.language());
+        showError(NoOutputFormatText(m_engine.language()));
         m_result.refused = true;
         return m_result;
     }
@@ -50,6 +51,7 @@ GenerationResult ModelGenerator::GenerateModels()
     m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
     m_progress.setPosition(0, {}, false);
 
+    m_writers = std::make_unique<SheetWriters>(m_output.threads, [this](SheetOutcome& outcome) { deliver(outcome); });
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
     writeSheet(emptyModel, m_settings.m_strEmptyModelName, ImageKind::Model);
     if (writesCorrectionModel())
@@ -57,11 +59,13 @@ GenerationResult ModelGenerator::GenerateModels()
     else if (m_settings.m_bIndividualized)
         writeIndividualizedCopies();
     writeNumberedCopies();
+    m_writers->drain();
 
-    if (!m_result.refusedStudentLines.empty()) {
-        m_engine.messages().showError(
-            RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines), m_engine.language());
-    }
+    if (!m_result.refusedStudentLines.empty())
+        showError(RefusedStudentLinesText(m_engine.language(), m_result.refusedStudentLines));
+    m_writers.reset();
+    m_spareStorage.clear();
+    m_namesInFlight.clear();
     return m_result;
 }
 
@@ -86,8 +90,7 @@ void ModelGenerator::writeIndividualizedCopies()
 {
     StudentsFileReader students;
     if (!students.open(studentsFilePath())) {
-        m_engine.messages().showError(
-            StudentsFileMissingText(m_engine.language(), StudentsFileName(m_engine.language())), m_engine.language());
+        showError(StudentsFileMissingText(m_engine.language(), StudentsFileName(m_engine.language())));
         m_result.studentsFileMissing = true;
         return;
     }
@@ -113,20 +116,57 @@ void ModelGenerator::writeNumberedCopies()
     }
 }
 
+// The sheet becomes plain pixels here, on the drawing thread, in the storage of a sheet already
+// done when there is one; the files are made from that copy.
 void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind)
 {
-    const auto format = *OutputFormatFor(m_settings.m_nOutputFormat);
-    const std::string bmpName = baseName + ".bmp";
-    const bool bmpWritten = sheet.saveBmp(filenames::nativePath(bmpName));
-    // A BMP that could not be written is never converted: a read-only file of that name left from an
-    // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
-    // for, the message is the conversion's, as when the load of a BMP that was never written fails.
-    const bool written = bmpWritten && (!format.conversion || m_exporter.ExportImage(bmpName, baseName, kind));
-    if (!bmpWritten) {
-        m_engine.messages().showError(format.conversion ? ConversionErrorText(m_engine.language(), format.extension)
-                                                        : BmpWriteFailedText(m_engine.language(), bmpName),
-            m_engine.language());
+    // Two sheets of one name (two students with one number) must not be written at once, and the
+    // later one must be written last, as it is on one thread.
+    if (std::find(m_namesInFlight.begin(), m_namesInFlight.end(), baseName) != m_namesInFlight.end())
+        m_writers->drain();
+    m_namesInFlight.push_back(baseName);
+    std::vector<std::uint16_t> storage;
+    if (!m_spareStorage.empty()) {
+        storage = std::move(m_spareStorage.back());
+        m_spareStorage.pop_back();
     }
-    ++(written ? m_result.filesWritten : m_result.filesFailed);
-    m_progress.setPosition(++m_position, baseName + std::string(format.extension), written);
+    m_writers->submit([this, pixels = sheet.pixels(std::move(storage)), baseName, kind]() mutable {
+        return writeFiles(pixels, baseName, kind);
+    });
+}
+
+// Runs on a writer thread: it reads the settings and the language, which stay as they are meanwhile.
+SheetOutcome ModelGenerator::writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const
+{
+    SheetOutcome outcome;
+    outcome.fileName = baseName;
+    outcome.written = true;
+    if (m_output.images) {
+        outcome.fileName += OutputFormatFor(m_settings.m_nOutputFormat)->extension;
+        outcome.written = ImageExporter(m_settings, m_engine.language(), outcome.messages).WriteImage(pixels, baseName, kind);
+    }
+    if (m_output.pdf)
+        outcome.page = FlateImage::compressGrey(pixels.width(), pixels.height(), pixels.greyRows());
+    outcome.spareStorage = pixels.takeWords();
+    return outcome;
+}
+
+// Runs on the caller's thread, sheet after sheet in order.
+void ModelGenerator::deliver(SheetOutcome& outcome)
+{
+    outcome.messages.showIn(m_engine.messages());
+    if (outcome.page)
+        m_output.pdf->addPage(*outcome.page);
+    m_spareStorage.push_back(std::move(outcome.spareStorage));
+    m_namesInFlight.pop_front();
+    ++(outcome.written ? m_result.filesWritten : m_result.filesFailed);
+    m_progress.setPosition(++m_position, outcome.fileName, outcome.written);
+}
+
+// A message of the drawing thread waits for the sheets before it, so that it comes in its place.
+void ModelGenerator::showError(std::string_view text)
+{
+    if (m_writers)
+        m_writers->drain();
+    m_engine.messages().showError(text, m_engine.language());
 }

@@ -7,11 +7,19 @@
 // per file; students lines that gave no copy are reported together after the copies. Writing the
 // project file, stopping the engine and closing the dialog are left to the caller. The copies are
 // drawn into the engine's sheet, so the preview and its marks are gone afterwards.
+//
+// The sheets are drawn one after another on the caller's thread; their files (and the pages of a
+// PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
+// them, and every message and progress step reaches the caller's sinks on the caller's thread, in
+// the order of the sheets. The settings and the language must not change until GenerateModels
+// returns.
 
 #include "creator/engine/ImageExporter.h"
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetWriters.h"
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,9 +37,18 @@ struct GenerationResult {
     }
 };
 
+class SheetPdf;
+
+// What a generation writes, and on how many threads.
+struct GenerationOutput {
+    int threads = SheetWriters::defaultThreads();
+    bool images = true;      // the image files of Save
+    SheetPdf* pdf = nullptr; // when given, every sheet also becomes its next page
+};
+
 class ModelGenerator {
 public:
-    ModelGenerator(SheetEngine& engine, ProgressSink& progress);
+    ModelGenerator(SheetEngine& engine, ProgressSink& progress, GenerationOutput output = {});
 
     GenerationResult GenerateModels();
 
@@ -42,11 +59,18 @@ private:
     void writeIndividualizedCopies();
     void writeNumberedCopies();
     void writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind);
+    SheetOutcome writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const;
+    void deliver(SheetOutcome& outcome);
+    void showError(std::string_view text);
 
     SheetEngine& m_engine;
     const SheetSettings& m_settings;
     ProgressSink& m_progress;
-    ImageExporter m_exporter;
+    GenerationOutput m_output;
+    // Both only touched on the caller's thread.
+    std::vector<std::vector<std::uint16_t>> m_spareStorage;
+    std::deque<std::string> m_namesInFlight; // base names submitted and not yet delivered, in order
+    std::unique_ptr<SheetWriters> m_writers;
     GenerationResult m_result;
     int m_position = 0;
 };

@@ -1,9 +1,10 @@
 #include "platform/gfx/SheetBitmap.h"
 
+#include "platform/gfx/SheetPixels.h"
+
 #include <allegro.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -25,51 +26,17 @@ bool inside(int x, int y)
     return x >= 0 && y >= 0 && x < SheetBitmap::kWidth && y < SheetBitmap::kHeight;
 }
 
-void putLittleEndian(unsigned char*& out, std::uint32_t value, int byteCount)
+// The library's own reading of every 16-bit word. Built once, on the drawing thread, the first
+// time a sheet's pixels are copied; only read afterwards.
+const SheetPixels::ColourTable& colourTable()
 {
-    for (int i = 0; i < byteCount; ++i, value >>= 8)
-        *out++ = static_cast<unsigned char>(value & 0xFF);
-}
-
-// The file the library's own BMP writer makes of a 16-bit bitmap, byte for byte: a 24-bit image
-// without palette, rows from the bottom up, blue, green and red per pixel. The library writes it one
-// byte at a time through its packed-file layer, which costs more than a PNG encoding of the same
-// sheet; building the bytes from the pixel rows and writing them at once is far quicker.
-std::vector<unsigned char> bmpBytes(BITMAP* bitmap)
-{
-    constexpr std::uint32_t kHeaderSize = 54;
-    constexpr std::uint32_t kRowSize = (SheetBitmap::kWidth * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t kImageSize = kRowSize * SheetBitmap::kHeight;
-    constexpr std::uint32_t kPixelsPerMetre = 0xB12;
-    std::vector<unsigned char> bytes(kHeaderSize + kImageSize, 0);
-    unsigned char* out = bytes.data();
-    *out++ = 'B';
-    *out++ = 'M';
-    putLittleEndian(out, kHeaderSize + kImageSize, 4);
-    putLittleEndian(out, 0, 4);
-    putLittleEndian(out, kHeaderSize, 4);
-    putLittleEndian(out, 40, 4);
-    putLittleEndian(out, SheetBitmap::kWidth, 4);
-    putLittleEndian(out, SheetBitmap::kHeight, 4);
-    putLittleEndian(out, 1, 2);
-    putLittleEndian(out, 24, 2);
-    putLittleEndian(out, 0, 4);
-    putLittleEndian(out, kImageSize, 4);
-    putLittleEndian(out, kPixelsPerMetre, 4);
-    putLittleEndian(out, kPixelsPerMetre, 4);
-    putLittleEndian(out, 0, 4);
-    putLittleEndian(out, 0, 4);
-    for (int y = SheetBitmap::kHeight - 1; y >= 0; --y) {
-        unsigned char* row = out;
-        const auto* pixels = reinterpret_cast<const std::uint16_t*>(bitmap->line[y]);
-        for (int x = 0; x < SheetBitmap::kWidth; ++x) {
-            *row++ = static_cast<unsigned char>(getb16(pixels[x]));
-            *row++ = static_cast<unsigned char>(getg16(pixels[x]));
-            *row++ = static_cast<unsigned char>(getr16(pixels[x]));
-        }
-        out += kRowSize;
-    }
-    return bytes;
+    static const SheetPixels::ColourTable table = [] {
+        SheetPixels::ColourTable colours;
+        for (std::size_t word = 0; word < colours.size(); ++word)
+            colours[word] = components(static_cast<int>(word));
+        return colours;
+    }();
+    return table;
 }
 
 } // namespace
@@ -124,17 +91,17 @@ void SheetBitmap::drawText(int x, int y, std::string_view windows1252, Rgb colou
 
 bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
 {
-    const std::vector<unsigned char> bytes = bmpBytes(m_bitmap);
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    if (std::fclose(stream) == 0 && written)
-        return true;
-    // A part of a sheet would pass for a sheet in the folder, so the file begun here goes.
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return false;
+    return pixels().saveBmp(file);
+}
+
+SheetPixels SheetBitmap::pixels(std::vector<std::uint16_t> words) const
+{
+    words.resize(static_cast<std::size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint16_t*>(m_bitmap->line[y]);
+        std::copy(row, row + kWidth, words.begin() + static_cast<std::ptrdiff_t>(y) * kWidth);
+    }
+    return SheetPixels(std::move(words), colourTable());
 }
 
 std::vector<std::uint32_t> SheetBitmap::rgbRows(int firstRow, int rowCount) const

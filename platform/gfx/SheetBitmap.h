@@ -12,6 +12,7 @@
 #include <vector>
 
 struct BITMAP;
+class SheetPixels;
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
@@ -49,6 +50,9 @@ public:
     // A 24-bit BMP without palette. False when the file could not be created or fully written; a
     // file created and not fully written (a full disk) is deleted.
     bool saveBmp(const std::filesystem::path& file) const;
+    // A copy of the pixels as plain data, for other threads to save or convert (see SheetPixels),
+    // made in the storage given when there is one (a copy done with, see SheetPixels::takeWords).
+    SheetPixels pixels(std::vector<std::uint16_t> storage = {}) const;
     // Rows firstRow to firstRow + rowCount - 1 as 0xFFRRGGBB words, row after row, 724 to a row;
     // rows outside the sheet read as white. This is the layout of a 32-bit RGB image.
     std::vector<std::uint32_t> rgbRows(int firstRow, int rowCount) const;

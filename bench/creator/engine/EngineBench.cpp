@@ -1,17 +1,21 @@
 // The sheet engine at the speeds a teacher feels: one rendering of the preview, one click on an
-// answer box, a hundred numbered copies as BMP and as PNG, and the cost of one PNG copy (BMP written,
-// loaded, converted, deleted) against the image library's own PNG save of the same sheet.
+// answer box, a hundred numbered copies as BMP and as PNG, the cost of one PNG copy (BMP written,
+// loaded, converted, deleted) against the image library's own PNG save of the same sheet, and 500
+// numbered PNG copies on 1, 2, 4, 8 and all threads against 500 pages of PDF, all timed in one run.
 
 #include "creator/engine/ImageExporter.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ImageFile.h"
+#include "platform/pdf/SheetPdf.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -119,5 +123,57 @@ void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
     state.counters["ratio"] = copyMs / bareMs;
 }
 BENCHMARK(BM_PngCopyAgainstBarePngSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Every figure of one iteration comes from the same run, one after the other, so that the ratios
+// compare like with like even on a machine that others share. A ratio is a time over the time of
+// the one-thread PNG run: 0.125 is eight times faster.
+void BM_FiveHundredCopiesByThreads(benchmark::State& state)
+{
+    constexpr int kCopies = 500;
+    BenchEngine bench;
+    bench.m_settings.m_nCopyCount = kCopies;
+    bench.m_settings.m_nOutputFormat = 4;
+    SilentProgress progress;
+    const auto pngCopies = [&](int threads) {
+        return millisecondsOf([&] {
+            GenerationOutput output;
+            output.threads = threads;
+            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete())
+                state.SkipWithError("a file was not written");
+        });
+    };
+    const auto pdfPages = [&](int threads) {
+        return millisecondsOf([&] {
+            SheetPdf pdf("Chimie organique", Paper::A4);
+            GenerationOutput output;
+            output.threads = threads;
+            output.images = false;
+            output.pdf = &pdf;
+            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete() || pdf.write("copies.pdf"))
+                state.SkipWithError("the PDF was not written");
+        });
+    };
+    const int allThreads = SheetWriters::defaultThreads();
+    for (auto _ : state) {
+        const double oneThread = pngCopies(1);
+        state.counters["png_1_thread_ms"] = oneThread;
+        for (const int threads : { 2, 4, 8 })
+            state.counters["png_" + std::to_string(threads) + "_threads_ratio"] = pngCopies(threads) / oneThread;
+        state.counters["png_all_" + std::to_string(allThreads) + "_threads_ratio"] = pngCopies(allThreads) / oneThread;
+        const double pdfOneThread = pdfPages(1);
+        state.counters["pdf_1_thread_ratio"] = pdfOneThread / oneThread;
+        state.counters["pdf_all_threads_ratio"] = pdfPages(allThreads) / oneThread;
+    }
+}
+BENCHMARK(BM_FiveHundredCopiesByThreads)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -1,84 +1,10 @@
+#include "BatchToolFixture.h"
+
 #include "creator/engine/SheetLayout.h"
 
-#include "support/CurrentFolder.h"
-#include "support/FileContents.h"
 #include "support/ScopedFontConfig.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <set>
-#include <string>
-#include <vector>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status = -1;
-    std::string errors;
-    std::string output;
-};
-
-std::string quoted(const std::string& argument)
-{
-    std::string text = "'";
-    for (const char c : argument)
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-// Runs the tool as a real process; as root, under an unprivileged user so that folder permissions
-// hold as they do for a teacher.
-ToolRun RunTool(const std::vector<std::string>& arguments, const fs::path& errorFile = "../errors.txt",
-    const fs::path& outputFile = "../output.txt")
-{
-    std::string command = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
-    command += quoted(ORDALON_BATCH);
-    for (const auto& argument : arguments)
-        command += " " + quoted(argument);
-    command += " 2>" + quoted(errorFile.string()) + " >" + quoted(outputFile.string());
-    const int status = std::system(command.c_str());
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errorFile), ReadBytes(outputFile) };
-}
-
-std::set<std::string> ImagesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const auto extension = entry.path().extension();
-        if (extension == ".bmp" || extension == ".png")
-            names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-// Each run works on a fresh copy of the shipped example in "project/", beside its error output.
-class BatchToolTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fs::permissions(m_folder.path(), fs::perms::all);
-        prepareProject();
-    }
-    void prepareProject()
-    {
-        fs::current_path(m_folder.path());
-        fs::remove_all("project");
-        fs::copy(EXAMPLES_DIR, "project");
-        fs::copy_file(TIMES_TTF_SOURCE, "project/times.ttf");
-        for (const auto& entry : fs::recursive_directory_iterator("."))
-            fs::permissions(entry.path(), fs::perms::others_all, fs::perm_options::add);
-        fs::current_path("project");
-    }
-    void writeProject(const std::string& lines) { WriteBytes("Chimie.ini", lines); }
-
-    ScopedCurrentFolder m_folder;
-};
 
 // The pixel (x, y) of a 724 x 1024 24-bit BMP is black.
 bool BlackInBmp(const std::string& bytes, int x, int y)
@@ -117,8 +43,10 @@ TEST_F(BatchToolTest, HelpNamesEveryOptionAndWritesNothing)
     const ToolRun run = RunTool({ "--help" });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    for (const char* word : { "ordalon-batch [--language FR|EN|ES] [--key KEY] PROJECT.ini", "--language", "--key",
-             "language.cfg", "EN", "A,C,BD,,E", "[3/40] 00000002.png", "exit status" })
+    for (const char* word : { "ordalon-batch [--language FR|EN|ES] [--key KEY] [--jobs N]",
+             "[--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini", "--language", "--key", "language.cfg", "EN",
+             "A,C,BD,,E", "one per core", "byte for byte", "100 pixels per inch", "3, 6 or 12 dots", "US Letter",
+             "written whole or not at all", "[3/40] 00000002.png", "exit status" })
         EXPECT_NE(run.output.find(word), std::string::npos) << word;
     EXPECT_EQ(ImagesIn("."), std::set<std::string> {});
 }
@@ -208,6 +136,16 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             [] { WriteBytes("Chimie.ini", "150\r\n4\r\nT\r\n0\r\n0\r\n4\r\n0\r\nM\r\n2\r\n"); }, { "Chimie.ini" },
             "Erreur: Le nombre de questions doit être compris entre 2 et 100.\n", 1 },
         { "no project named", [] {}, { "--key", "A" }, "ordalon-batch: No project file is given.\nTry ordalon-batch --help.\n", 2 },
+        { "no thread", [] {}, { "--jobs", "0", "Chimie.ini" },
+            "ordalon-batch: --jobs needs a whole number of at least 1, not \"0\".\nTry ordalon-batch --help.\n", 2 },
+        { "threads not a number", [] {}, { "--jobs", "4x", "Chimie.ini" },
+            "ordalon-batch: --jobs needs a whole number of at least 1, not \"4x\".\nTry ordalon-batch --help.\n", 2 },
+        { "unknown paper", [] {}, { "--pdf", "a.pdf", "--paper", "a3", "Chimie.ini" },
+            "ordalon-batch: The paper must be a4 or letter, not \"a3\".\nTry ordalon-batch --help.\n", 2 },
+        { "images without a PDF", [] {}, { "--images", "Chimie.ini" },
+            "ordalon-batch: --images and --paper go with --pdf FILE.\nTry ordalon-batch --help.\n", 2 },
+        { "a folder for the PDF", [] {}, { "--pdf", "sheets/", "Chimie.ini" },
+            "ordalon-batch: --pdf needs a file name, not a folder: sheets/\nTry ordalon-batch --help.\n", 2 },
     };
     for (const Case& c : cases) {
         prepareProject();

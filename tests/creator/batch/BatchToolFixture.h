@@ -1,0 +1,92 @@
+#pragma once
+// ordalon-batch run as a real process on a fresh copy of the shipped example, in "project/" beside
+// the files that keep its standard error and output.
+
+#include "support/CurrentFolder.h"
+#include "support/FileContents.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;
+    std::string output;
+};
+
+inline std::string quoted(const std::string& argument)
+{
+    std::string text = "'";
+    for (const char c : argument)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// Runs a command line as a real process; as root, under an unprivileged user so that folder
+// permissions hold as they do for a teacher.
+inline ToolRun RunCommand(const std::string& commandLine, const fs::path& errorFile = "../errors.txt",
+    const fs::path& outputFile = "../output.txt")
+{
+    std::string command = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
+    command += commandLine + " 2>" + quoted(errorFile.string()) + " >" + quoted(outputFile.string());
+    const int status = std::system(command.c_str());
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errorFile), ReadBytes(outputFile) };
+}
+
+// The tool and its arguments, quoted for the shell.
+inline std::string ToolCommand(const std::vector<std::string>& arguments)
+{
+    std::string command = quoted(ORDALON_BATCH);
+    for (const auto& argument : arguments)
+        command += " " + quoted(argument);
+    return command;
+}
+
+inline ToolRun RunTool(const std::vector<std::string>& arguments, const fs::path& errorFile = "../errors.txt",
+    const fs::path& outputFile = "../output.txt")
+{
+    return RunCommand(ToolCommand(arguments), errorFile, outputFile);
+}
+
+inline std::set<std::string> ImagesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto extension = entry.path().extension();
+        if (extension == ".bmp" || extension == ".png")
+            names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Each run works on a fresh copy of the shipped example in "project/", beside its error output.
+class BatchToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::permissions(m_folder.path(), fs::perms::all);
+        prepareProject();
+    }
+    void prepareProject()
+    {
+        fs::current_path(m_folder.path());
+        fs::remove_all("project");
+        fs::copy(EXAMPLES_DIR, "project");
+        fs::copy_file(TIMES_TTF_SOURCE, "project/times.ttf");
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            fs::permissions(entry.path(), fs::perms::others_all, fs::perm_options::add);
+        fs::current_path("project");
+    }
+    void writeProject(const std::string& lines) { WriteBytes("Chimie.ini", lines); }
+
+    ScopedCurrentFolder m_folder;
+};
