@@ -1,6 +1,6 @@
 #include "platform/gfx/SheetPixels.h"
 
-#include "platform/text/WholeFile.h"
+#include "platform/text/FileWriting.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ SheetPixels::SheetPixels(std::vector<std::uint16_t> words, const ColourTable& co
 bool SheetPixels::saveBmp(const std::filesystem::path& file) const
 {
     const std::vector<unsigned char> bytes = bmpBytes();
-    return WriteWholeFile(file, bytes.data(), bytes.size());
+    return filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(bytes.data()), bytes.size() }).ok();
 }
 
 // The graphics library's own BMP writer makes these bytes one at a time through its packed-file

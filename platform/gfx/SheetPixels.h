@@ -26,7 +26,7 @@ public:
 
     // The file SheetBitmap::saveBmp writes: a 24-bit image without palette, rows from the bottom up,
     // blue, green and red per pixel, the bytes the library's own BMP writer makes. False when the
-    // file could not be created or fully written; a file cut short is removed (WriteWholeFile).
+    // file could not be created or fully written; a file cut short is removed (filewriting::writeWholeFile).
     bool saveBmp(const std::filesystem::path& file) const;
     // One 8-bit grey value per pixel, rows from the top down. The sheet is drawn in greys, but its
     // 16-bit storage keeps green with one bit more than red and blue, so a drawn grey reads back

@@ -1,6 +1,6 @@
 #include "platform/image/ImageFile.h"
 
-#include "platform/text/WholeFile.h"
+#include "platform/text/FileWriting.h"
 
 #include <FreeImage.h>
 
@@ -100,7 +100,7 @@ bool ImageFile::save(const std::filesystem::path& file, ImageFormat format) cons
     EncodedBytes encoded;
     FreeImageIO io = EncodedBytes::io();
     return FreeImage_SaveToHandle(libraryFormat(format), m_image, &io, &encoded, 0)
-        && WriteWholeFile(file, encoded.bytes.data(), encoded.bytes.size());
+        && filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size() }).ok();
 }
 
 void ImageFile::release()

@@ -4,7 +4,7 @@
 // stopped once; ImageFile objects live between the two. An ImageFile owns the pixels it loaded and
 // releases them when released or destroyed. Loading and saving can fail (missing or unreadable
 // file, unwritable folder, full disk); both report it by their result and print nothing. A save
-// that fails leaves no half-written file (see WriteWholeFile). Every save uses the format's
+// that fails leaves no half-written file (see filewriting::writeWholeFile). Every save uses the format's
 // default options.
 
 #include <filesystem>

@@ -28,10 +28,15 @@ WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view b
         return { WriteFailure::NotCreated, errno };
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int writeError = errno;
+    // Closing flushes the buffer, which is where a full disk often shows first.
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed)
-        return { WriteFailure::NotWritten, writeError ? writeError : errno };
-    return {};
+    if (written && closed)
+        return {};
+    const int reason = writeError ? writeError : errno;
+    // A part of the bytes would pass for the whole file, so the file begun here goes.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return { WriteFailure::NotWritten, reason };
 }
 
 WriteResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to)

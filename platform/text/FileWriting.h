@@ -12,7 +12,7 @@ enum class WriteFailure {
     None,
     ReadOnly, // the file exists and has the read-only attribute; it was left as it was
     NotCreated, // the file could not be created or emptied; errorNumber says why
-    NotWritten, // the bytes, or the file's closing, did not reach the disk; errorNumber says why
+    NotWritten, // the bytes, or the file's closing, did not reach the disk; the file is removed
 };
 
 struct WriteResult {
@@ -23,7 +23,9 @@ struct WriteResult {
 };
 
 bool hasReadOnlyAttribute(const std::filesystem::path& path);
-// Creates the file, or empties it, and writes the bytes.
+// Creates the file, or empties it, and writes the bytes. A file that was opened and then not written
+// completely (a full disk) is removed, so that no half-written file is left under its name; one that
+// could not be opened is left as it was.
 WriteResult writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 // Copies the file, replacing the copy that an earlier call left unless it is read-only.
 WriteResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
