@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   liballegro4-dev libfreetype-dev libfreeimage-dev libfreexl-dev
+  libzip-dev libexpat1-dev libcsv-dev libxlsxwriter-dev
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
