@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  python3 python3-xlwt poppler-utils xvfb xauth locales
+  python3 python3-xlwt python3-openpyxl poppler-utils xvfb xauth locales
 )
 
 missing=()
