@@ -4,6 +4,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -23,6 +24,20 @@ void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_forma
     }
 }
 
+// Each column as wide as its longest text, so that no header or name is cut at the next column.
+void fitColumns(lxw_worksheet* sheet, const WorkbookContents& contents)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : contents.rows) {
+        widths.resize(std::max(widths.size(), row.size()), 8);
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], std::min<std::size_t>(row[column].text.size() + 2, 60));
+    }
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+            static_cast<double>(widths[column]), nullptr);
+}
+
 void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
 {
     const ColumnChart& wanted = contents.chart;
@@ -38,6 +53,9 @@ void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
     chart_axis_set_name(chart->x_axis, cp1252::toUtf8(wanted.categoryAxisTitle).c_str());
     chart_axis_set_name(chart->y_axis, cp1252::toUtf8(wanted.valueAxisTitle).c_str());
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    // Values are counts of students: whole steps from 0.
+    chart_axis_set_min(chart->y_axis, 0);
+    chart_axis_set_major_unit(chart->y_axis, 1);
     lxw_chartsheet* chartSheet = workbook_add_chartsheet(workbook, cp1252::toUtf8(wanted.sheetName).c_str());
     chartsheet_set_chart(chartSheet, chart);
 }
@@ -53,6 +71,7 @@ std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const Wo
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     writeRows(sheet, contents, bold);
+    fitColumns(sheet, contents);
     addChart(workbook, contents);
     errno = 0;
     // Closing writes the file; it frees the workbook whatever happens.

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a workbook as an .xlsx file with libxlsxwriter: one sheet of rows, each cell a text or a
-// number (so that a spreadsheet can sum it), and a second sheet holding nothing but a column chart
+// number (so that a spreadsheet can sum it), the first row's texts in bold as headers, each column
+// as wide as its longest text, and a second sheet holding nothing but a column chart
 // of values the rows give. Texts are Windows-1252 and written as UTF-8. What the rows mean is the
 // caller's; this class only lays them out. The file is written in one step when write is called.
 

@@ -5,6 +5,7 @@
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
+#include "students/marks/MarkWords.h"
 
 #include <algorithm>
 #include <array>
@@ -79,7 +80,8 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
         for (const CFinalReport::Cell& cell : m_report.RowCells(row, paperNumbers)) {
             const auto mark = cell.kind == CFinalReport::CellKind::Mark ? MarkValue(cell.text) : std::nullopt;
             rows.back().push_back({ std::string(cell.text), mark });
-            if (mark)
+            // An absent student's mark says nothing of how the class did, as in the average.
+            if (mark && !IsAbsentWord(row.m_strVerdict))
                 ++studentsAtMark[static_cast<std::size_t>(std::clamp<long>(std::lround(*mark), 0, kHighestMark))];
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The final marks as a workbook, written beside the final report under the report's name with
 // ".xlsx": the report's columns and rows in its order, each mark that is a number written as one,
-// the class statistics below them, and the count of students at each whole mark from 0 to 20 (a mark
-// rounded to the nearest), which the workbook's second sheet shows as a column chart. The layout is
+// the class statistics below them, and the count of students present at each whole mark from 0 to 20
+// (a mark rounded to the nearest), which the workbook's second sheet shows as a column chart. The layout is
 // this class's; the file format is platform/xlsx's.
 
 #include "shared/LanguageCode.h"

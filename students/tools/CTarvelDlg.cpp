@@ -33,7 +33,7 @@ const QColor kGlyphTransparent(192, 192, 192);
 const QColor kGlyphButtonBackground(212, 208, 200);
 
 // Every kind of class list the workbook provider reads, then each kind alone.
-constexpr const char* kClassListFilter = "Class Lists (*.xls;*.xlsx;*.ods;*.csv)|*.xls;*.xlsx;*.ods;*.csv|"
+constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|"
                                          "Excel Files (*.xls)|*.xls|"
                                          "Excel Workbooks (*.xlsx)|*.xlsx|"
                                          "OpenDocument Spreadsheets (*.ods)|*.ods|"

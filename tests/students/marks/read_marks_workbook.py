@@ -5,6 +5,7 @@ to the report's, the same statistics, and a chart sheet whose chart spans the 21
 Usage: read_marks_workbook.py WORKBOOK REPORT; prints what differs and exits 1, else exits 0."""
 
 import html
+import math
 import re
 import sys
 import zipfile
@@ -53,9 +54,12 @@ marks = [sheet.cell(row=r, column=1).value for r in range(first, last + 1)]
 if marks != list(range(21)):
     problems.append("chart categories %s hold %r" % (categories, marks))
 counts = [sheet.cell(row=r, column=2).value for r in range(first, last + 1)]
-numeric_marks = sum(1 for row in report_rows[1:] if re.fullmatch(r"\s*-?\d+(\.\d+)?\s*", row[mark_column]))
-if sum(counts) != numeric_marks:
-    problems.append("the chart counts %d students, the report %d with a mark" % (sum(counts), numeric_marks))
+# Absent students are left out of the distribution, as they are of the average.
+ABSENT = ("DEFAILLANT", "NOT PRESENT", "NO PRESENTADO")
+present_marks = [math.floor(float(row[mark_column]) + 0.5) for row in report_rows[1:]
+                 if row[mark_column + 1] not in ABSENT and re.fullmatch(r"\s*-?\d+(\.\d+)?\s*", row[mark_column])]
+if counts != [sum(1 for mark in present_marks if min(max(mark, 0), 20) == whole) for whole in range(21)]:
+    problems.append("the chart counts %r, the report's present students have %r" % (counts, present_marks))
 
 for problem in problems:
     print(problem)

@@ -340,7 +340,7 @@ TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudent
     click(IDC_BROWSE_EXCEL);
     ASSERT_EQ(fileOpen.asked().size(), 2u);
     EXPECT_EQ(fileOpen.asked()[1].filter,
-        "Class Lists (*.xls;*.xlsx;*.ods;*.csv)|*.xls;*.xlsx;*.ods;*.csv|Excel Files (*.xls)|*.xls|"
+        "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|Excel Files (*.xls)|*.xls|"
         "Excel Workbooks (*.xlsx)|*.xlsx|OpenDocument Spreadsheets (*.ods)|*.ods|CSV Files (*.csv)|*.csv||");
     EXPECT_EQ(fileOpen.asked()[1].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
     EXPECT_EQ(fileOpen.asked()[1].owner, dialog.window());
