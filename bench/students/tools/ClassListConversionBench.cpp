@@ -4,9 +4,8 @@
 
 #include "platform/workbook/ContentChosenWorkbook.h"
 #include "shared/LanguageCode.h"
-#include "shared/MessageSink.h"
 #include "students/tools/ExcelConversion.h"
-#include "students/tools/StudentsFile.h"
+#include "tests/students/tools/EntryForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,28 +15,6 @@
 
 namespace {
 
-class SilentMessages final : public MessageSink {
-public:
-    void showMessage(std::string_view, std::string_view, MessageIcon) override { }
-};
-
-class Form final : public StudentForm {
-public:
-    Form(StudentsFile& file, MessageSink& messages)
-        : m_file(file)
-        , m_messages(messages)
-    {
-    }
-    Student readForm() override { return m_student; }
-    void showStudent(const Student& student) override { m_student = student; }
-    SaveOutcome save() override { return m_file.saveEntry(*this, m_messages); }
-
-private:
-    Student m_student;
-    StudentsFile& m_file;
-    MessageSink& m_messages;
-};
-
 void ConvertClassList(benchmark::State& state, const char* list)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tarvel-bench-" + std::to_string(getpid()));
@@ -46,9 +23,9 @@ void ConvertClassList(benchmark::State& state, const char* list)
     for (auto _ : state) {
         LanguageCode language;
         language.assign("FR");
-        SilentMessages messages;
+        MessageRecorder messages;
         StudentsFile file(folder, language);
-        Form form(file, messages);
+        EntryForm form(file, messages);
         ContentChosenWorkbook workbook;
         ExcelConversion conversion(workbook, form, messages, language);
         conversion.OpenChosenWorkbook(path);
