@@ -61,3 +61,26 @@ TEST(ClassListConversion, EveryKindOfClassListGivesItsStudentsFile)
         EXPECT_EQ(ReadBytes(run.file.path()), ReadBytes(kClassLists / c.expected)) << c.list;
     }
 }
+
+// A file that holds no class list after one that did: the open message, and the students already
+// saved stay in the students file.
+TEST(ClassListConversion, AFileThatIsNoClassListIsRefusedAndKeepsTheStudentsSaved)
+{
+    const std::filesystem::path sheets = TEST_DATA_DIR "/../../platform/workbook/sheets";
+    for (const auto& refused : { sheets / "bomb.xlsx", sheets / "truncated.xlsx", sheets / "not_a_workbook.zip" }) {
+        ScopedCurrentFolder folder;
+        ClassListRun run(folder.path());
+        run.conversion.OpenChosenWorkbook((kClassLists / "openpyxl.xlsx").string());
+        run.conversion.OnConvertAll();
+        run.messages.shown.clear();
+
+        run.conversion.OpenChosenWorkbook(refused.string());
+        const ShownMessage openMessage { "Impossible d'ouvrir le fichier Excel \"" + refused.string() + "\"", "Erreur",
+            MessageIcon::Error };
+        EXPECT_EQ(run.messages.shown, std::vector { openMessage });
+        EXPECT_FALSE(run.conversion.HasWorksheet());
+        run.conversion.OnNextStudent();
+        run.file.close();
+        EXPECT_EQ(ReadBytes(run.file.path()), ReadBytes(kClassLists / "class.txt")) << refused;
+    }
+}
