@@ -1,6 +1,7 @@
 #include "platform/workbook/OdsSheetReader.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/workbook/CellName.h"
 #include "platform/workbook/CellValueText.h"
 #include "platform/workbook/SheetCellsSink.h"
 #include "platform/workbook/SheetFailures.h"
@@ -160,8 +161,10 @@ private:
         std::string text = m_inCell ? cellText() : std::string();
         m_inCell = false;
         m_inParagraph = false;
+        // Repeats past the last column a cell name reaches are of no use, and would only cost time.
+        const std::uint64_t named = m_column < kNamedColumns ? std::min<std::uint64_t>(m_cellRepeat, kNamedColumns - m_column) : 0;
         if (!text.empty()) {
-            for (std::uint64_t i = 0; i < m_cellRepeat && !stopRequested; ++i) {
+            for (std::uint64_t i = 0; i < named && !stopRequested; ++i) {
                 m_rowCells.emplace_back(m_column + i, text);
                 if (m_rowCells.size() > SheetCells::kMaxCells)
                     stopForSize();
@@ -172,7 +175,8 @@ private:
 
     void endRow()
     {
-        for (std::uint64_t i = 0; i < m_rowRepeat && !m_rowCells.empty() && !stopRequested; ++i) {
+        const std::uint64_t named = m_row < kNamedRows ? std::min<std::uint64_t>(m_rowRepeat, kNamedRows - m_row) : 0;
+        for (std::uint64_t i = 0; i < named && !m_rowCells.empty() && !stopRequested; ++i) {
             for (const auto& [column, text] : m_rowCells) {
                 if (!m_sink.add(m_row + i, column, text)) {
                     stopForSize();

@@ -131,6 +131,7 @@ TEST(SheetReaders, FilesThatHoldNoReadableSheetAreRefusedNamingTheFile)
         const char* reason;
     } cases[] = {
         { sheetPath("bomb.xlsx"), "is too large to be a class list." },
+        { sheetPath("two_million_filled_rows.ods"), "is too large to be a class list." },
         { sheetPath("truncated.xlsx"), "is not a workbook or class list that can be read." },
         { sheetPath("not_a_workbook.zip"), "is not a workbook or class list that can be read." },
         { sheetPath("no_sheet.xlsx"), "holds no sheet." },
@@ -147,11 +148,15 @@ TEST(SheetReaders, FilesThatHoldNoReadableSheetAreRefusedNamingTheFile)
     }
 }
 
-TEST(SheetReaders, AMillionEmptyCellsAndATenMegabyteLineAreReadInBoundedMemory)
+TEST(SheetReaders, AMillionEmptyCellsRepeatsBeyondTheSheetAndATenMegabyteLineAreReadInBoundedMemory)
 {
     const Reading empty = readSheet(sheetPath("million_empty_cells.xlsx"));
     EXPECT_TRUE(empty.status.ok()) << empty.status.reason();
     EXPECT_TRUE(empty.cells.cells.empty());
+    // Four billion filled rows, all past the last row a cell name reaches, are passed over unread.
+    const Reading beyond = readSheet(sheetPath("repeated_beyond_names.ods"));
+    EXPECT_TRUE(beyond.status.ok()) << beyond.status.reason();
+    EXPECT_EQ(beyond.cells.cells, (std::map<std::pair<unsigned, unsigned>, std::string> { { { 0, 0 }, "NOM" } }));
 
     ScopedCurrentFolder folder;
     const std::string longName(10u << 20, 'x');

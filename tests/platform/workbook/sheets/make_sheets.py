@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the sheet readers' fixtures: cell values of every kind as openpyxl and odfpy write them,
 and hostile or broken archives built with Python's zipfile (a sheet inflating past 100 MB, a sheet
-of a million empty cells, a truncated workbook, a zip holding no workbook, a workbook without
+of a million empty cells, cells repeated by the billion, a truncated workbook, a zip holding no workbook, a workbook without
 sheets). Run from this folder: /usr/bin/python3 make_sheets.py (needs python3-openpyxl and
 python3-odf)."""
 
@@ -89,6 +89,22 @@ def empty_cell_chunks():
     yield SHEET_END
 
 
+ODS_START = ('<?xml version="1.0"?><office:document-content '
+             'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+             'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+             'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>'
+             '<table:table table:name="S"><table:table-row><table:table-cell office:value-type="string">'
+             '<text:p>NOM</text:p></table:table-cell></table:table-row>')
+ODS_END = '</table:table></office:spreadsheet></office:body></office:document-content>'
+FILLED_CELL = '<table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell>'
+
+
+def write_ods_archive(path, rows):
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        archive.writestr("content.xml", ODS_START + rows + ODS_END)
+
+
 def main():
     write_xlsx("values.xlsx")
     write_ods("values.ods")
@@ -99,6 +115,11 @@ def main():
         '<sheet name="S" sheetId="1" r:id="rId1"/>', "")
     write_archive("no_sheet.xlsx", no_sheets, [SHEET_START + SHEET_END])
     write_archive("not_a_workbook.zip", {"readme.txt": "A zip archive, but no workbook."})
+    # Filled cells repeated past the last row a cell name reaches, and two million filled rows.
+    write_ods_archive("repeated_beyond_names.ods", '<table:table-row table:number-rows-repeated="10000000"/>'
+                      '<table:table-row table:number-rows-repeated="4000000000">' + FILLED_CELL + "</table:table-row>")
+    write_ods_archive("two_million_filled_rows.ods",
+                      '<table:table-row table:number-rows-repeated="2000000">' + FILLED_CELL + "</table:table-row>")
     with open("values.xlsx", "rb") as whole, open("truncated.xlsx", "wb") as half:
         data = whole.read()
         half.write(data[: len(data) // 2])
