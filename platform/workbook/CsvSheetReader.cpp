@@ -89,6 +89,9 @@ WorkbookStatus CsvSheetReader::readActiveSheet(std::string_view fullPath, SheetC
     csv_parser parser;
     if (csv_init(&parser, CSV_REPALL_NL) != 0)
         return WorkbookStatus::failure("There is not enough memory to open \"" + path + "\".");
+    // libcsv grows a field's buffer by one block at a time; a block of 1 MB keeps a field of 10 MB
+    // to a few dozen reallocations instead of tens of thousands.
+    csv_set_blk_size(&parser, 1u << 20);
     csv_set_delim(&parser, findSeparator(text));
     csv_set_space_func(&parser, noSpaces);
     const auto onField = [](void* field, std::size_t size, void* data) {
