@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Writes the class-list fixtures of the conversion test with the programs teachers' files come
-from: openpyxl writes an .xlsx, LibreOffice (headless) saves it again as .xlsx and .ods and exports
-the active sheet as CSV, odfpy writes an .ods, and Python's csv module writes the kind of export a
-school system gives. Every workbook has an inactive first sheet and the class on the second, active
-one (LibreOffice's .ods aside: saved without a window, it names no active table, and its first
-sheet is read); the class has accents, a letter Windows-1252 lacks, a number, a date, an empty cell and its
-headers in an order other than the conversion's default.
+from: openpyxl writes an .xlsx, LibreOffice (headless, driven through UNO) saves it again as .xlsx
+and .ods and exports the class's sheet as CSV, odfpy writes an .ods, and Python's csv module writes
+the kind of export a school system gives. Every workbook has an inactive first sheet and the class
+on the second, active one (LibreOffice's .ods aside: saved without a window, it names no active
+table, and its first sheet is read); the class has accents, a letter Windows-1252 lacks, a number,
+a date, an empty cell, a quoted line break and its headers in an order other than the conversion's
+default.
 
 Run from this folder: /usr/bin/python3 make_class_lists.py (needs python3-openpyxl, python3-odf and
 libreoffice-calc-nogui)."""
