@@ -8,6 +8,16 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+# libcsv ships no pkg-config file.
+find_path(LIBCSV_INCLUDE_DIR csv.h REQUIRED)
+find_library(LIBCSV_LIBRARY csv REQUIRED)
+add_library(Csv::Csv UNKNOWN IMPORTED)
+set_target_properties(Csv::Csv PROPERTIES
+  IMPORTED_LOCATION ${LIBCSV_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${LIBCSV_INCLUDE_DIR})
 find_package(Freetype REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 if(BUILD_TESTING)

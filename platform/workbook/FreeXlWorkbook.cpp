@@ -2,69 +2,21 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "platform/workbook/CellName.h"
+#include "platform/workbook/CellValueText.h"
+#include "platform/workbook/FileBytes.h"
 #include "platform/workbook/SavedActiveSheet.h"
 #include "platform/workbook/UserLocale.h"
 
 #include <freexl.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <optional>
 
 namespace {
 
-struct CellPosition {
-    unsigned row = 0;
-    unsigned short column = 0;
-};
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A cell name is one to three column letters, in either case, then a row number from 1 of at most
-// seven digits; the limits keep the arithmetic inside its types.
-std::optional<CellPosition> parseCellName(std::string_view name)
-{
-    std::size_t letters = 0;
-    unsigned column = 0;
-    for (; letters < name.size() && letters < 3 && isAsciiLetter(name[letters]); ++letters)
-        column = column * 26 + static_cast<unsigned>((name[letters] & ~0x20) - 'A' + 1);
-    const std::string_view digits = name.substr(letters);
-    if (letters == 0 || digits.empty() || digits.size() > 7)
-        return std::nullopt;
-    unsigned row = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        row = row * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (row == 0)
-        return std::nullopt;
-    return CellPosition { row - 1, static_cast<unsigned short>(column - 1) };
-}
-
 std::string inQuotes(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
-}
-
-// Read through a C stream, which reports a folder or an unreadable file as a short read rather than
-// by throwing.
-std::string fileBytes(const std::string& windows1252Path, std::size_t limit = std::string::npos)
-{
-    std::string bytes;
-    std::FILE* file = std::fopen(filenames::nativePath(windows1252Path).c_str(), "rb");
-    if (!file)
-        return bytes;
-    char block[4096];
-    for (std::size_t count; bytes.size() < limit && (count = std::fread(block, 1, sizeof block, file)) > 0;)
-        bytes.append(block, count);
-    std::fclose(file);
-    return bytes.substr(0, limit);
 }
 
 std::string openFailureReason(int code, const std::string& path)
@@ -173,7 +125,7 @@ WorkbookStatus FreeXlWorkbook::cellText(std::string_view cellName, std::string& 
     if (!position)
         return WorkbookStatus::failure(inQuotes(cellName) + " is not a cell name.");
     FreeXL_CellValue value {};
-    const int code = freexl_get_cell_value(m_handle, position->row, position->column, &value);
+    const int code = freexl_get_cell_value(m_handle, position->row, static_cast<unsigned short>(position->column), &value);
     // A cell beyond the sheet's used range holds nothing, as it does in a spreadsheet.
     if (code == FREEXL_ILLEGAL_CELL_ROW_COL)
         return WorkbookStatus::success();
@@ -190,7 +142,7 @@ WorkbookStatus FreeXlWorkbook::cellText(std::string_view cellName, std::string& 
         text = std::to_string(value.value.int_value);
         return WorkbookStatus::success();
     case FREEXL_CELL_DOUBLE:
-        text = numberText(value.value.double_value);
+        text = numberText(value.value.double_value, m_decimalSeparator);
         return WorkbookStatus::success();
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
@@ -211,23 +163,4 @@ void FreeXlWorkbook::quit()
     m_handle = nullptr;
     m_path.clear();
     m_sheetIndex = 0;
-}
-
-// Fifteen significant digits is what a spreadsheet's own conversion of a number to text keeps; a
-// whole number within them is written without a fraction, so a student number stays its digits.
-std::string FreeXlWorkbook::numberText(double value) const
-{
-    char digits[64];
-    const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
-    const auto result = whole
-        ? std::to_chars(std::begin(digits), std::end(digits), value == 0 ? 0.0 : value, std::chars_format::fixed, 0)
-        : std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 15);
-    std::string text;
-    for (const char* c = digits; c != result.ptr; ++c) {
-        if (*c == '.')
-            text += m_decimalSeparator;
-        else
-            text += *c == 'e' ? 'E' : *c;
-    }
-    return text;
 }

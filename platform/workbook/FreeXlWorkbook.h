@@ -37,7 +37,6 @@ public:
 
 private:
     WorkbookStatus selectSavedActiveSheet();
-    std::string numberText(double value) const;
 
     std::string m_decimalSeparator;
     const void* m_handle = nullptr;

@@ -93,20 +93,42 @@ std::string CFinalReport::Bytes(std::string_view title, PaperNumbers paperNumber
     return bytes;
 }
 
+std::vector<std::string_view> CFinalReport::ColumnHeaders(PaperNumbers paperNumbers) const
+{
+    std::vector<std::string_view> headers { Choose(m_language, "Numéro d'étudiant"_w1252, "Student number"_w1252,
+        "Número de matrícula"_w1252) };
+    if (m_bHasIdentity) {
+        headers.push_back(Choose(m_language, "Nom"_w1252, "Name"_w1252, "Apellido"_w1252));
+        headers.push_back(Choose(m_language, "Prénom"_w1252, "First name"_w1252, "Nombre"_w1252));
+    }
+    headers.push_back(Choose(m_language, "Note sur 20"_w1252, "Mark (out of 20)"_w1252, "Nota sobre 20"_w1252));
+    headers.push_back(Choose(m_language, "Verdict"_w1252, "Result"_w1252, "Sentencia"_w1252));
+    if (paperNumbers == PaperNumbers::Written)
+        headers.push_back(Choose(m_language, "Numéro de copie"_w1252, "Paper number"_w1252, "Núméro de copia"_w1252));
+    return headers;
+}
+
+std::vector<CFinalReport::Cell> CFinalReport::RowCells(const CMarkRow& row, PaperNumbers paperNumbers) const
+{
+    std::vector<Cell> cells { { row.m_strNumber, CellKind::Number, row.m_bNumberTyped } };
+    if (m_bHasIdentity) {
+        cells.push_back({ row.m_strName, CellKind::Text, row.m_bNameTyped });
+        cells.push_back({ row.m_strFirstName, CellKind::Text, row.m_bFirstNameTyped });
+    }
+    cells.push_back({ row.m_strMark, CellKind::Mark, row.m_bMarkTyped });
+    cells.push_back({ row.m_strVerdict, CellKind::Verdict, false });
+    if (paperNumbers == PaperNumbers::Written)
+        cells.push_back({ row.m_strPaper, CellKind::Text, false });
+    return cells;
+}
+
 void CFinalReport::AppendHeaders(std::string& bytes, std::string_view title, PaperNumbers paperNumbers) const
 {
     bytes += "<html><h1><p align=\"center\"><font color=\"#99FF33\"><b><u>";
     bytes += EscapeTyped(title);
     bytes += "</u></b></font></p></h1><br><table bgcolor=\"#FFFFCC\" border=\"2\"><tr width=\"150\" height=\"25\">";
-    AppendHeader(bytes, Choose(m_language, "Numéro d'étudiant"_w1252, "Student number"_w1252, "Número de matrícula"_w1252));
-    if (m_bHasIdentity) {
-        AppendHeader(bytes, Choose(m_language, "Nom"_w1252, "Name"_w1252, "Apellido"_w1252));
-        AppendHeader(bytes, Choose(m_language, "Prénom"_w1252, "First name"_w1252, "Nombre"_w1252));
-    }
-    AppendHeader(bytes, Choose(m_language, "Note sur 20"_w1252, "Mark (out of 20)"_w1252, "Nota sobre 20"_w1252));
-    AppendHeader(bytes, Choose(m_language, "Verdict"_w1252, "Result"_w1252, "Sentencia"_w1252));
-    if (paperNumbers == PaperNumbers::Written)
-        AppendHeader(bytes, Choose(m_language, "Numéro de copie"_w1252, "Paper number"_w1252, "Núméro de copia"_w1252));
+    for (const std::string_view header : ColumnHeaders(paperNumbers))
+        AppendHeader(bytes, header);
     bytes += "</tr>";
 }
 
@@ -114,20 +136,18 @@ void CFinalReport::AppendRow(std::string& bytes, const CMarkRow& row, PaperNumbe
 {
     const MarkWords& words = MarkWords::For(m_language);
     bytes += "<tr width=\"150\" height=\"25\">";
-    AppendCell(bytes, row.m_strNumber, row.m_bNumberTyped);
-    if (m_bHasIdentity) {
-        AppendCell(bytes, row.m_strName, row.m_bNameTyped);
-        AppendCell(bytes, row.m_strFirstName, row.m_bFirstNameTyped);
+    for (const Cell& cell : RowCells(row, paperNumbers)) {
+        if (cell.kind != CellKind::Verdict) {
+            AppendCell(bytes, cell.text, cell.typed);
+            continue;
+        }
+        bytes += kCell;
+        bytes += cell.text == words.fail ? "<font color=\"#FF0000\">"
+            : cell.text == words.pass    ? "<font color=\"#3399FF\">"
+                                         : "<font color=\"#FF00FF\">";
+        bytes += cell.text;
+        bytes += kCellEnd;
     }
-    AppendCell(bytes, row.m_strMark, row.m_bMarkTyped);
-    bytes += kCell;
-    bytes += row.m_strVerdict == words.fail ? "<font color=\"#FF0000\">"
-        : row.m_strVerdict == words.pass    ? "<font color=\"#3399FF\">"
-                                            : "<font color=\"#FF00FF\">";
-    bytes += row.m_strVerdict;
-    bytes += kCellEnd;
-    if (paperNumbers == PaperNumbers::Written)
-        AppendCell(bytes, row.m_strPaper, false);
     bytes += "</tr>";
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CMarkTable;
 struct CMarkRow;
@@ -28,6 +29,23 @@ public:
 
     // "Notes (finales).htm", or "Marks (final).htm" in English.
     static std::string_view FileName(const LanguageCode& language);
+
+    enum class CellKind {
+        Number,
+        Text,
+        Mark,
+        Verdict,
+    };
+    struct Cell {
+        std::string_view text;
+        CellKind kind;
+        // Typed by the teacher rather than read from the marks file.
+        bool typed;
+    };
+
+    // The report's columns, in its order and in the interface language, and one row's cells.
+    std::vector<std::string_view> ColumnHeaders(PaperNumbers paperNumbers) const;
+    std::vector<Cell> RowCells(const CMarkRow& row, PaperNumbers paperNumbers) const;
 
     std::string Bytes(std::string_view title, PaperNumbers paperNumbers) const;
     // Creates the file, or empties it, and writes the report; the error when either step failed. A

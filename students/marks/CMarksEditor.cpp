@@ -3,6 +3,7 @@
 #include "platform/text/FileNames.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
+#include "students/marks/CMarksWorkbook.h"
 #include "students/marks/IMarksListCells.h"
 #include "shared/MessageSink.h"
 #include "students/marks/MarkMessages.h"
@@ -251,7 +252,11 @@ bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::st
     m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::None);
     const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
     const std::filesystem::path path = folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage));
-    const auto error = report.Write(path, strTitle, paperNumbers);
+    auto error = report.Write(path, strTitle, paperNumbers);
+    // The workbook of the same marks goes beside the report once the report is written.
+    if (!error)
+        error = CMarksWorkbook(m_table, m_bHasIdentity, m_szLanguage)
+                    .Write(folder / filenames::nativePath(CMarksWorkbook::FileName(m_szLanguage)), paperNumbers);
     if (error) {
         m_messages.showMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
         return false;

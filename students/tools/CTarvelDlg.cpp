@@ -32,6 +32,13 @@ const ui::ControlText kControlTexts[] = {
 const QColor kGlyphTransparent(192, 192, 192);
 const QColor kGlyphButtonBackground(212, 208, 200);
 
+// Every kind of class list the workbook provider reads, then each kind alone.
+constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|"
+                                         "Excel Files (*.xls)|*.xls|"
+                                         "Excel Workbooks (*.xlsx)|*.xlsx|"
+                                         "OpenDocument Spreadsheets (*.ods)|*.ods|"
+                                         "CSV Files (*.csv)|*.csv||";
+
 } // namespace
 
 CTarvelDlg::CTarvelDlg(std::filesystem::path programFolder)
@@ -154,7 +161,7 @@ SaveOutcome CTarvelDlg::save()
 void CTarvelDlg::OnBrowseExcel()
 {
     UpdateData(true);
-    const std::optional<std::string> chosen = ui::chooseFileToOpen({ window(), "Excel Files (*.xls)|*.xls||", {}, {},
+    const std::optional<std::string> chosen = ui::chooseFileToOpen({ window(), kClassListFilter, {}, {},
         ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly });
     if (!chosen)
         return;

@@ -390,7 +390,9 @@ TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudent
     fileOpen.choose(workbook);
     click(IDC_BROWSE_EXCEL);
     ASSERT_EQ(fileOpen.asked().size(), 2u);
-    EXPECT_EQ(fileOpen.asked()[1].filter, "Excel Files (*.xls)|*.xls||");
+    EXPECT_EQ(fileOpen.asked()[1].filter,
+        "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|Excel Files (*.xls)|*.xls|"
+        "Excel Workbooks (*.xlsx)|*.xlsx|OpenDocument Spreadsheets (*.ods)|*.ods|CSV Files (*.csv)|*.csv||");
     EXPECT_EQ(fileOpen.asked()[1].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
     EXPECT_EQ(fileOpen.asked()[1].owner, dialog.window());
     EXPECT_EQ(dialog.text(IDC_EXCEL_PATH), workbook);

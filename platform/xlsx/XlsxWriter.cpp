@@ -1,0 +1,81 @@
+#include "platform/xlsx/XlsxWriter.h"
+
+#include "platform/text/Cp1252.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_format* bold)
+{
+    for (std::size_t row = 0; row < contents.rows.size(); ++row) {
+        for (std::size_t column = 0; column < contents.rows[row].size(); ++column) {
+            const WorkbookCell& cell = contents.rows[row][column];
+            const auto r = static_cast<lxw_row_t>(row);
+            const auto c = static_cast<lxw_col_t>(column);
+            if (cell.number)
+                worksheet_write_number(sheet, r, c, *cell.number, nullptr);
+            else if (!cell.text.empty())
+                worksheet_write_string(sheet, r, c, cp1252::toUtf8(cell.text).c_str(), row == 0 ? bold : nullptr);
+        }
+    }
+}
+
+// Each column as wide as its longest text, so that no header or name is cut at the next column.
+void fitColumns(lxw_worksheet* sheet, const WorkbookContents& contents)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : contents.rows) {
+        widths.resize(std::max(widths.size(), row.size()), 8);
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], std::min<std::size_t>(row[column].text.size() + 2, 60));
+    }
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+            static_cast<double>(widths[column]), nullptr);
+}
+
+void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
+{
+    const ColumnChart& wanted = contents.chart;
+    lxw_chart* chart = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+    lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+    const std::string dataSheet = cp1252::toUtf8(contents.sheetName);
+    const auto first = static_cast<lxw_row_t>(wanted.firstRow), last = static_cast<lxw_row_t>(wanted.lastRow);
+    chart_series_set_categories(series, dataSheet.c_str(), first, static_cast<lxw_col_t>(wanted.categoryColumn), last,
+        static_cast<lxw_col_t>(wanted.categoryColumn));
+    chart_series_set_values(series, dataSheet.c_str(), first, static_cast<lxw_col_t>(wanted.valueColumn), last,
+        static_cast<lxw_col_t>(wanted.valueColumn));
+    chart_title_set_name(chart, cp1252::toUtf8(wanted.title).c_str());
+    chart_axis_set_name(chart->x_axis, cp1252::toUtf8(wanted.categoryAxisTitle).c_str());
+    chart_axis_set_name(chart->y_axis, cp1252::toUtf8(wanted.valueAxisTitle).c_str());
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    // Values are counts of students: whole steps from 0.
+    chart_axis_set_min(chart->y_axis, 0);
+    chart_axis_set_major_unit(chart->y_axis, 1);
+    lxw_chartsheet* chartSheet = workbook_add_chartsheet(workbook, cp1252::toUtf8(wanted.sheetName).c_str());
+    chartsheet_set_chart(chartSheet, chart);
+}
+
+} // namespace
+
+std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const WorkbookContents& contents)
+{
+    lxw_workbook* workbook = workbook_new(path.c_str());
+    if (!workbook)
+        return errno ? errno : EIO;
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, cp1252::toUtf8(contents.sheetName).c_str());
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    writeRows(sheet, contents, bold);
+    fitColumns(sheet, contents);
+    addChart(workbook, contents);
+    errno = 0;
+    // Closing writes the file; it frees the workbook whatever happens.
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        return errno ? errno : EIO;
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Writes a workbook as an .xlsx file with libxlsxwriter: one sheet of rows, each cell a text or a
+// number (so that a spreadsheet can sum it), the first row's texts in bold as headers, each column
+// as wide as its longest text, and a second sheet holding nothing but a column chart
+// of values the rows give. Texts are Windows-1252 and written as UTF-8. What the rows mean is the
+// caller's; this class only lays them out. The file is written in one step when write is called.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct WorkbookCell {
+    std::string text;
+    // A number cell when set; the text is then not written.
+    std::optional<double> number;
+};
+
+// A chart over one column of the rows: categories from one column, values from another, rows
+// firstRow to lastRow (from 0), both inclusive.
+struct ColumnChart {
+    std::string sheetName;
+    std::string title;
+    std::string categoryAxisTitle;
+    std::string valueAxisTitle;
+    std::size_t firstRow = 0;
+    std::size_t lastRow = 0;
+    std::size_t categoryColumn = 0;
+    std::size_t valueColumn = 1;
+};
+
+struct WorkbookContents {
+    std::string sheetName;
+    std::vector<std::vector<WorkbookCell>> rows;
+    ColumnChart chart;
+};
+
+// Nothing on success; on failure the system's error number when there is one (the folder cannot be
+// written, the disk is full), else EIO.
+std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const WorkbookContents& contents);

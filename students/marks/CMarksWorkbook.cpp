@@ -1,0 +1,127 @@
+#include "students/marks/CMarksWorkbook.h"
+
+#include "platform/text/Cp1252.h"
+#include "platform/xlsx/XlsxWriter.h"
+#include "students/marks/CMarkTable.h"
+#include "students/marks/MarkNumbers.h"
+#include "students/marks/MarkStatistics.h"
+#include "shared/MarkWords.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int kHighestMark = 20;
+
+std::string_view Choose(const LanguageCode& language, std::string_view french, std::string_view english, std::string_view spanish)
+{
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
+}
+
+// A mark is a number when its whole text is one; "12,5" or "ABS" stay texts, as a spreadsheet
+// would not sum them.
+std::optional<double> MarkValue(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+WorkbookCell Number(double value)
+{
+    return { {}, value };
+}
+
+// The statistics as the report shows them, to two decimals, so both say the same.
+WorkbookCell TwoDecimals(double value)
+{
+    return Number(std::strtod(FormatTwoDecimals(value).c_str(), nullptr));
+}
+
+} // namespace
+
+CMarksWorkbook::CMarksWorkbook(const CMarkTable& table, bool hasIdentity, const LanguageCode& language)
+    : m_table(table)
+    , m_language(language)
+    , m_report(table, hasIdentity, language)
+{
+}
+
+std::string CMarksWorkbook::FileName(const LanguageCode& language)
+{
+    std::string name(CFinalReport::FileName(language));
+    return name.substr(0, name.rfind('.')) + ".xlsx";
+}
+
+WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
+{
+    WorkbookContents contents;
+    contents.sheetName = Choose(m_language, "Notes", "Marks", "Notas");
+    auto& rows = contents.rows;
+    rows.emplace_back();
+    for (const std::string_view header : m_report.ColumnHeaders(paperNumbers))
+        rows.back().push_back({ std::string(header), std::nullopt });
+
+    std::array<int, kHighestMark + 1> studentsAtMark {};
+    for (int i = 0; i < m_table.GetCount(); ++i) {
+        const CMarkRow& row = *m_table.GetAt(i);
+        if (row.m_bDeleted)
+            continue;
+        rows.emplace_back();
+        for (const CFinalReport::Cell& cell : m_report.RowCells(row, paperNumbers)) {
+            const auto mark = cell.kind == CFinalReport::CellKind::Mark ? MarkValue(cell.text) : std::nullopt;
+            rows.back().push_back({ std::string(cell.text), mark });
+            // An absent student's mark says nothing of how the class did, as in the average.
+            if (mark && !IsAbsentWord(row.m_strVerdict))
+                ++studentsAtMark[static_cast<std::size_t>(std::clamp<long>(std::lround(*mark), 0, kHighestMark))];
+        }
+    }
+
+    const MarkStatistics statistics = MarkStatistics::Of(m_table, m_language);
+    rows.emplace_back();
+    const auto statistic = [&](std::string_view french, std::string_view english, std::string_view spanish,
+                               WorkbookCell value) {
+        rows.push_back({ { std::string(Choose(m_language, french, english, spanish)), std::nullopt }, value });
+    };
+    statistic("Moyenne (hors défaillants)"_w1252, "Average (without including the not presents)",
+        "Media (sin los no presentados)", TwoDecimals(statistics.average));
+    statistic("Inscrits", "Listed", "Matriculados", Number(statistics.registered));
+    statistic("Présents"_w1252, "Presented", "Presentados", Number(statistics.present));
+    statistic("Présents (% des inscrits)"_w1252, "Presented (% of the listed)", "Presentados (% de los matriculados)",
+        TwoDecimals(statistics.presentOfRegistered));
+    statistic("Admis", "Accepted", "Aprobado", Number(statistics.admitted));
+    statistic("Admis (% des présents)"_w1252, "Accepted (% of the presented)", "Aprobado (% de los presentados)",
+        TwoDecimals(statistics.admittedOfPresent));
+    statistic("Admis (% des inscrits)", "Accepted (% of the listed)", "Aprobado (% de los matriculados)",
+        TwoDecimals(statistics.admittedOfRegistered));
+
+    rows.emplace_back();
+    rows.push_back({ { std::string(Choose(m_language, "Note", "Mark", "Nota")), std::nullopt },
+        { std::string(Choose(m_language, "Étudiants"_w1252, "Students", "Estudiantes")), std::nullopt } });
+    contents.chart.firstRow = rows.size();
+    for (int mark = 0; mark <= kHighestMark; ++mark)
+        rows.push_back({ Number(mark), Number(studentsAtMark[static_cast<std::size_t>(mark)]) });
+    contents.chart.lastRow = rows.size() - 1;
+    contents.chart.sheetName = Choose(m_language, "Répartition"_w1252, "Distribution", "Distribución"_w1252);
+    contents.chart.title = Choose(m_language, "Nombre d'étudiants par note"_w1252, "Number of students per mark",
+        "Número de estudiantes por nota"_w1252);
+    contents.chart.categoryAxisTitle = Choose(m_language, "Note sur 20", "Mark (out of 20)", "Nota sobre 20");
+    contents.chart.valueAxisTitle = Choose(m_language, "Étudiants"_w1252, "Students", "Estudiantes");
+    return contents;
+}
+
+std::optional<CFileError> CMarksWorkbook::Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const
+{
+    if (const auto error = writeXlsxWorkbook(path, Contents(paperNumbers)))
+        return CFileError { FileAction::Create, *error, path };
+    return std::nullopt;
+}
