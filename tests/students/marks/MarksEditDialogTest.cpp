@@ -25,8 +25,6 @@ using ui::test::FileOpenRecorder;
 using ui::test::MessageBoxRecorder;
 using Kind = CELLATTR::Kind;
 
-constexpr int kDefault = CEditableListCtrl::kDefaultColour;
-
 int packed(const QColor& colour)
 {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
