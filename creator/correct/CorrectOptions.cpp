@@ -51,6 +51,7 @@ const char* CorrectUsage()
            "                       marks.htm\" (EN) or \"PROJECT - notas.htm\" (ES) in the project's folder.\n"
            "  --jobs N             pages read at once; by default one per core.\n"
            "  --help               prints this text.\n"
+           "  --version            prints the version.\n"
            "\n"
            "Each page read prints a progress line on standard error, such as [3/40] scans/a.tif page 2;\n"
            "a page without its three corner marks, or a scan that cannot be read, is named there and\n"
