@@ -1,26 +1,10 @@
 #include "creator/batch/BatchOptions.h"
 
-#include "shared/ProgramVersion.h"
+#include "creator/batch/ToolArguments.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace {
-
-bool isLanguage(std::string_view code)
-{
-    return code == "FR" || code == "EN" || code == "ES";
-}
-
-// A whole number of at least 1 and nothing else.
-std::optional<int> threadCount(std::string_view text)
-{
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || count < 1)
-        return std::nullopt;
-    return count;
-}
 
 std::optional<Paper> paperNamed(std::string_view name)
 {
@@ -37,61 +21,30 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
 {
     ParsedOptions parsed;
     BatchOptions& options = parsed.options;
-    bool projectGiven = false;
+    ToolArguments arguments(argc, argv, options);
     bool paperGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool takesValue = argument == "--language" || argument == "--key" || argument == "--jobs"
-            || argument == "--pdf" || argument == "--paper";
-        if (takesValue && i + 1 >= argc) {
-            parsed.error = std::string(argument) + " needs a value.";
-            return parsed;
-        }
-        if (argument == "--help") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "--language") {
-            options.language = argv[++i];
-            if (!isLanguage(*options.language)) {
-                parsed.error = "The language must be FR, EN or ES, not \"" + *options.language + "\".";
-                return parsed;
-            }
-        } else if (argument == "--key") {
-            options.key = argv[++i];
-        } else if (argument == "--jobs") {
-            options.jobs = threadCount(argv[++i]);
-            if (!options.jobs) {
-                parsed.error = "--jobs needs a whole number of at least 1, not \"" + std::string(argv[i]) + "\".";
-                return parsed;
-            }
-        } else if (argument == "--pdf") {
-            options.pdf = argv[++i];
-        } else if (argument == "--images") {
+    while (const auto argument = arguments.next()) {
+        if (*argument == "--pdf") {
+            if (const auto file = arguments.value())
+                options.pdf = *file;
+        } else if (*argument == "--images") {
             options.images = true;
-        } else if (argument == "--paper") {
-            const auto paper = paperNamed(argv[++i]);
-            if (!paper) {
-                parsed.error = "The paper must be a4 or letter, not \"" + std::string(argv[i]) + "\".";
-                return parsed;
-            }
-            options.paper = *paper;
+        } else if (*argument == "--paper") {
             paperGiven = true;
-        } else if (argument.starts_with("--") || projectGiven) {
-            parsed.error = "Unexpected argument \"" + std::string(argument) + "\".";
-            return parsed;
+            if (const auto name = arguments.value()) {
+                if (const auto paper = paperNamed(*name))
+                    options.paper = *paper;
+                else
+                    arguments.refuse("The paper must be a4 or letter, not \"" + std::string(*name) + "\".");
+            }
         } else {
-            options.project = argument;
-            projectGiven = true;
+            arguments.refuseUnexpected(*argument);
         }
     }
-    if (options.help || options.version)
+    parsed.error = arguments.error();
+    if (!parsed.error.empty() || options.help || options.version)
         return parsed;
-    if (!projectGiven)
-        parsed.error = "No project file is given.";
-    else if (options.project.extension() != ".ini")
-        parsed.error = "The project file must end in \".ini\": " + options.project.string();
-    else if ((options.images || paperGiven) && !options.pdf)
+    if ((options.images || paperGiven) && !options.pdf)
         parsed.error = "--images and --paper go with --pdf FILE.";
     else if (options.pdf && options.pdf->filename().empty())
         parsed.error = "--pdf needs a file name, not a folder: " + options.pdf->string();
@@ -140,9 +93,4 @@ const char* BatchUsage()
            "messages of the generation go there too, each in its file's place. The exit status is 0\n"
            "when every file was written, 1 when something failed (a file, the PDF) or a student line\n"
            "gave no copy, 2 for a command-line error.\n";
-}
-
-std::string BatchVersion()
-{
-    return std::string("ordalon-batch ") + kProgramVersion + "\n";
 }

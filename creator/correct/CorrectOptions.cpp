@@ -1,25 +1,10 @@
 #include "creator/correct/CorrectOptions.h"
 
-#include <charconv>
-#include <string_view>
+#include "creator/batch/ToolArguments.h"
 
 namespace {
 
 constexpr int kMostJobs = 256;
-
-bool isLanguage(std::string_view code)
-{
-    return code == "FR" || code == "EN" || code == "ES";
-}
-
-std::optional<int> jobCount(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMostJobs)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -27,51 +12,19 @@ ParsedCorrectOptions ParseCorrectOptions(int argc, const char* const* argv)
 {
     ParsedCorrectOptions parsed;
     CorrectOptions& options = parsed.options;
-    bool projectGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool takesValue = argument == "--language" || argument == "--key" || argument == "--out" || argument == "--jobs";
-        if (takesValue && i + 1 >= argc) {
-            parsed.error = std::string(argument) + " needs a value.";
-            return parsed;
-        }
-        if (argument == "--help") {
-            options.help = true;
-        } else if (argument == "--language") {
-            options.language = argv[++i];
-            if (!isLanguage(*options.language)) {
-                parsed.error = "The language must be FR, EN or ES, not \"" + *options.language + "\".";
-                return parsed;
-            }
-        } else if (argument == "--key") {
-            options.key = argv[++i];
-        } else if (argument == "--out") {
-            options.out = std::filesystem::path(argv[++i]);
-        } else if (argument == "--jobs") {
-            const std::string_view value = argv[++i];
-            const std::optional<int> jobs = jobCount(value);
-            if (!jobs) {
-                parsed.error = "--jobs takes a whole number from 1 to 256, not \"" + std::string(value) + "\".";
-                return parsed;
-            }
-            options.jobs = *jobs;
-        } else if (argument.starts_with("--")) {
-            parsed.error = "Unexpected argument \"" + std::string(argument) + "\".";
-            return parsed;
-        } else if (!projectGiven) {
-            options.project = argument;
-            projectGiven = true;
+    ToolArguments arguments(argc, argv, options, kMostJobs);
+    while (const auto argument = arguments.next()) {
+        if (*argument == "--out") {
+            if (const auto file = arguments.value())
+                options.out = *file;
+        } else if (argument->starts_with("--")) {
+            arguments.refuseUnexpected(*argument);
         } else {
-            options.scans.emplace_back(argument);
+            options.scans.emplace_back(*argument);
         }
     }
-    if (options.help)
-        return parsed;
-    if (!projectGiven)
-        parsed.error = "No project file is given.";
-    else if (options.project.extension() != ".ini")
-        parsed.error = "The project file must end in \".ini\": " + options.project.string();
-    else if (options.scans.empty())
+    parsed.error = arguments.error();
+    if (parsed.error.empty() && !options.help && !options.version && options.scans.empty())
         parsed.error = "No scan is given.";
     return parsed;
 }
@@ -98,6 +51,7 @@ const char* CorrectUsage()
            "                       marks.htm\" (EN) or \"PROJECT - notas.htm\" (ES) in the project's folder.\n"
            "  --jobs N             pages read at once; by default one per core.\n"
            "  --help               prints this text.\n"
+           "  --version            prints the version.\n"
            "\n"
            "Each page read prints a progress line on standard error, such as [3/40] scans/a.tif page 2;\n"
            "a page without its three corner marks, or a scan that cannot be read, is named there and\n"

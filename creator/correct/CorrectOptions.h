@@ -1,21 +1,18 @@
 #pragma once
 // The command line of ordalon-correct: [--language FR|EN|ES] [--jobs N] [--key KEY] [--out FILE]
-// PROJECT.ini SCAN..., or --help. Arguments arrive in UTF-8; the key and the language are kept as
-// typed, the project, the scans and the output as paths of the file system. Parsing reports a
-// usage error as an English sentence (the language is not known before the project's folder is).
+// PROJECT.ini SCAN..., --help or --version. Arguments arrive in UTF-8; the scans and the output are
+// kept as paths of the file system, beside what every tool's command line holds.
+
+#include "creator/batch/ToolOptions.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct CorrectOptions {
-    bool help = false;
-    std::optional<std::string> language;
-    std::optional<std::string> key;
+// Its jobs are the pages read at once.
+struct CorrectOptions : ToolOptions {
     std::optional<std::filesystem::path> out;
-    int jobs = 0; // 0: one per core
-    std::filesystem::path project;
     std::vector<std::filesystem::path> scans;
 };
 

@@ -154,7 +154,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
 
     int failures = 0;
     std::vector<ScanPage> pages = ListScanPages(scans, start, language, reporter, failures);
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     failures += ReadScanPages(pages, reader, jobs, language, reporter);
     engine.ShutdownSheetEngine();
 

@@ -4,6 +4,7 @@
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "shared/ProgramVersion.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/CMarksFileScanner.h"
 #include "students/marks/MarksFileReader.h"
@@ -25,6 +26,7 @@ const char* const kKey = "A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D";
 struct ToolRun {
     int status = -1;
     std::string errors;
+    std::string output;
 };
 
 ToolRun RunCorrect(const std::vector<std::string>& arguments, const char* tool = ORDALON_CORRECT)
@@ -32,9 +34,9 @@ ToolRun RunCorrect(const std::vector<std::string>& arguments, const char* tool =
     std::string command = std::string("'") + tool + "'";
     for (const auto& argument : arguments)
         command += " '" + argument + "'";
-    command += " 2>errors.txt >/dev/null";
+    command += " 2>errors.txt >output.txt";
     const int status = std::system(command.c_str());
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes("errors.txt") };
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes("errors.txt"), ReadBytes("output.txt") };
 }
 
 // number, family name, first name, raw mark, mark, verdict, doubt, link
@@ -200,5 +202,21 @@ TEST(CorrectToolUsage, CommandLineErrorsEndWithStatus2)
         const ToolRun run = RunCorrect(arguments);
         EXPECT_EQ(run.status, 2) << arguments.front();
         EXPECT_NE(run.errors.find("Try ordalon-correct --help."), std::string::npos) << run.errors;
+    }
+}
+
+// Both tools share their main function: each names itself in --version and lists --version in --help.
+TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
+{
+    ScopedCurrentFolder folder;
+    for (const auto& [tool, name] : { std::pair { ORDALON_BATCH, "ordalon-batch" }, std::pair { ORDALON_CORRECT, "ordalon-correct" } }) {
+        const ToolRun version = RunCorrect({ "--version" }, tool);
+        EXPECT_EQ(version.status, 0) << name;
+        EXPECT_EQ(version.output, std::string(name) + " " + kProgramVersion + "\n");
+        EXPECT_EQ(version.errors, "") << name;
+        const ToolRun help = RunCorrect({ "--help" }, tool);
+        EXPECT_EQ(help.status, 0) << name;
+        EXPECT_NE(help.output.find(std::string("Usage: ") + name), std::string::npos) << help.output;
+        EXPECT_NE(help.output.find("  --version  "), std::string::npos) << help.output;
     }
 }
