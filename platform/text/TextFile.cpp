@@ -1,5 +1,7 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/text/FileReading.h"
+
 #include <cctype>
 #include <system_error>
 
@@ -29,9 +31,15 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
     close();
     if (mode != Mode::Read && hasReadOnlyAttribute(path))
         return false;
-    const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
-    m_file = std::fopen(path.c_str(), fopenMode);
+    const FileOpening opening = mode == Mode::Read ? FileOpening::Read
+        : mode == Mode::ReadUpdate                 ? FileOpening::ReadWrite
+                                                   : FileOpening::Create;
+    int errorNumber = 0;
+    m_file = OpenRegularFile(path, opening, errorNumber);
     m_writeFailed = false;
+    std::error_code sizeError;
+    if (m_file && mode != Mode::Write && std::filesystem::file_size(path, sizeError) > kLargestRead)
+        close();
     return m_file != nullptr;
 }
 

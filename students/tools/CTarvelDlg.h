@@ -11,7 +11,9 @@
 
 #include "platform/text/FileNames.h"
 #include "platform/ui/Dialog.h"
-#include "platform/workbook/FreeXlWorkbook.h"
+#include "platform/workbook/FreeXlSheetReader.h"
+#include "platform/workbook/IsolatedSheetReader.h"
+#include "platform/workbook/SheetWorkbook.h"
 #include "shared/LanguageCode.h"
 #include "students/controls/CGlyphButton.h"
 #include "students/marks/CMarksEditDlg.h"
@@ -62,7 +64,11 @@ public:
     std::string m_strNumber;
     LanguageCode m_szLanguage;
     StudentsFile m_studentsFile;
-    FreeXlWorkbook m_workbook;
+    // Workbooks come from anywhere and FreeXL has faults of its own, so the sheet is read in a child
+    // process that may crash or be stopped without taking the students already typed with it.
+    FreeXlSheetReader m_freeXlReader;
+    IsolatedSheetReader m_isolatedReader { m_freeXlReader };
+    SheetWorkbook m_workbook { m_isolatedReader };
     ExcelConversion m_conversion;
     // The marks editor keeps its table between openings, for the life of the main dialog.
     CMarksEditDlg m_marksEditDlg;

@@ -391,3 +391,13 @@ TEST(DeleteListRows, SeveralSelectedRowsAreDeletedTogetherHighestFirst)
     EXPECT_EQ(recorded.editor.DeleteListRows({ 7 }), std::vector<int> {});
     EXPECT_EQ(recorded.editor.ListRows().size(), 3u);
 }
+
+TEST(UpdateMarks, AnInfiniteMarkRaisedByMinusInfinityGivesNoPoints)
+{
+    RecordedEditor recorded;
+    Add(recorded.editor, { "1", "1e999", "ADMIS", "37/40" });
+    std::string points = "-1e999";
+    int rounding = 3;
+    recorded.editor.UpdateMarks(points, rounding, {});
+    EXPECT_EQ(recorded.Row(0).m_strRawMark, "0/40");
+}
