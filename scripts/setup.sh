@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   python3 python3-xlwt poppler-utils xvfb xauth locales
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -43,7 +43,7 @@ bool writeAll(int descriptor, std::string_view bytes)
 }
 
 // The size of this process's address space, from /proc; nothing where the system does not give it.
-std::optional<std::size_t> addressSpaceBytes()
+[[maybe_unused]] std::optional<std::size_t> addressSpaceBytes()
 {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm)

@@ -25,9 +25,21 @@ public:
     void showMessage(std::string_view, std::string_view, MessageIcon) override { }
 };
 
+// A few operations a run: enough to reach every state, few enough that runs stay quick over a table
+// of thousands of rows.
+constexpr int kLongestScript = 12;
+
+int ListedRows(const CMarksEditor& editor)
+{
+    int rows = 0;
+    for (int i = 0; i < editor.m_table.GetCount(); ++i)
+        rows += !editor.m_table.GetAt(i)->m_bDeleted;
+    return rows;
+}
+
 void RunOperation(CMarksEditor& editor, FuzzedDataProvider& script)
 {
-    const int rows = static_cast<int>(editor.ListRows().size());
+    const int rows = ListedRows(editor);
     switch (script.ConsumeIntegralInRange(0, 4)) {
     case 0:
         editor.EndLabelEdit(script.ConsumeIntegralInRange(0, rows), script.ConsumeIntegralInRange(0, editor.ColumnCount()),
@@ -70,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     editor.ReadMarksFile();
     editor.ListRows();
-    while (script.remaining_bytes() > 0)
+    for (int i = 0; i < kLongestScript && script.remaining_bytes() > 0; ++i)
         RunOperation(editor, script);
     editor.ListRows();
     editor.WriteFinalReport(FuzzFolder(), script.ConsumeRandomLengthString(16),

@@ -35,6 +35,18 @@ text_seed batch_options '--language\0ES\0--key=AB\0p.ini'
 text_seed batch_options '--help'
 seed text examples/* tests/students/marks/files/fr-identite.htm
 seed saved_active_sheet tests/platform/workbook/*.xls tests/students/tools/*.xls
+seed workbook tests/platform/workbook/*.xls tests/students/tools/*.xls
+# Answers of a reader in a child process (platform/workbook/SheetAnswer.h): a class list and a failure.
+mkdir -p "$seeds/sheet_answer"
+python3 - "$seeds/sheet_answer" <<'PYTHON'
+import struct, sys
+def text(t): return struct.pack('<I', len(t)) + t
+def cells(rows):
+    items = sorted(((r, c), t) for r, row in enumerate(rows) for c, t in enumerate(row) if t)
+    return b'CEL1' + struct.pack('<II', 1, len(items)) + b''.join(struct.pack('<II', r, c) + text(t) for (r, c), t in items)
+open(sys.argv[1] + '/class', 'wb').write(cells([[b'NOM', b'PRENOM', b'NUMERO'], [b'Dupont', b'Jean', b'20240001'], [b'', b'Zo\xe9', b'7']]))
+open(sys.argv[1] + '/failure', 'wb').write(b'CEL1' + struct.pack('<I', 0) + text(b'The file "x.xls" is not an Excel workbook.'))
+PYTHON
 
 for target_dir in "$seeds"/*/; do
   target=$(basename "$target_dir")
