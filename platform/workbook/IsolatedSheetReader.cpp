@@ -145,14 +145,12 @@ Ending collectAnswer(pid_t child, int answer, const IsolationLimits& limits, std
     }
 }
 
+// A sanitizer ends a child that it stops with an exit status of its own rather than a signal.
 std::string childFailure(int waitStatus, std::string_view fullPath)
 {
-    if (WIFSIGNALED(waitStatus)) {
-        return "The reader of the workbook " + inQuotes(fullPath) + " crashed (signal " + std::to_string(WTERMSIG(waitStatus))
-            + ") and was stopped.";
-    }
-    return "The reader of the workbook " + inQuotes(fullPath) + " stopped unexpectedly (exit status "
-        + std::to_string(WEXITSTATUS(waitStatus)) + ").";
+    const std::string how = WIFSIGNALED(waitStatus) ? "signal " + std::to_string(WTERMSIG(waitStatus))
+                                                    : "exit status " + std::to_string(WEXITSTATUS(waitStatus));
+    return "The reader of the workbook " + inQuotes(fullPath) + " crashed (" + how + ") and was stopped.";
 }
 
 } // namespace

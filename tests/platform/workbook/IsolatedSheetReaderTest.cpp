@@ -45,13 +45,13 @@ public:
     }
 };
 
-// Breaks the contract: more cells than a sheet may bring, which the parent must not take.
-class OverflowingReader final : public SheetReader {
+// Breaks the contract with a cell that holds nothing, so its answer is one the parent must not take.
+class ContractBreakingReader final : public SheetReader {
 public:
     WorkbookStatus readActiveSheet(std::string_view, SheetCells& cells) override
     {
-        for (unsigned row = 0; row <= SheetCells::kMaxCells; ++row)
-            cells.cells.emplace_hint(cells.cells.end(), std::pair(row, 0u), "x");
+        cells.cells[{ 0, 0 }] = "NOM";
+        cells.cells[{ 0, 1 }] = "";
         return WorkbookStatus::success();
     }
 };
@@ -66,7 +66,7 @@ TEST(IsolatedSheetReader, AProviderThatCrashesExhaustsMemoryOrHangsGivesAFailure
     CrashingReader crashing;
     MemoryEatingReader eating;
     HangingReader hanging;
-    OverflowingReader overflowing;
+    ContractBreakingReader breaking;
     const struct {
         SheetReader& reader;
         const char* reason;
@@ -74,7 +74,7 @@ TEST(IsolatedSheetReader, AProviderThatCrashesExhaustsMemoryOrHangsGivesAFailure
         { crashing, "crashed" },
         { eating, "memory" },
         { hanging, "took longer than 1500 milliseconds" },
-        { overflowing, "gave an answer that cannot be read" },
+        { breaking, "gave an answer that cannot be read" },
     };
     for (const auto& c : cases) {
         IsolatedSheetReader isolated(c.reader, kTestLimits);
