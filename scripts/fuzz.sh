@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) into
 # build-fuzz/ and runs one for SECONDS (default 60) from its committed corpus:
 #   scripts/fuzz.sh TARGET [SECONDS]    e.g. scripts/fuzz.sh marks_file 3600
-#   scripts/fuzz.sh all [SECONDS]       every target, as many at once as there are cores
+#   scripts/fuzz.sh all [SECONDS]       every target, as many at once as there are cores (or JOBS)
 # New inputs go to build-fuzz/corpus/TARGET/, never into the committed corpus; a finding is kept in
 # build-fuzz/findings/TARGET/ and makes the script fail.
 set -euo pipefail
@@ -11,17 +11,18 @@ cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz.sh TARGET|all [SECONDS]}
 seconds=${2:-60}
 build_dir=$(realpath -m "${BUILD_DIR:-build-fuzz}")
+jobs=${JOBS:-$(nproc)}
 
 if [ "$target" = all ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDALON_FUZZ=ON >/dev/null
-  cmake --build "$build_dir" -j "$(nproc)" >/dev/null
-  ls tests/fuzz/corpus | SKIP_BUILD=1 xargs -P "$(nproc)" -I{} scripts/fuzz.sh {} "$seconds"
+  cmake --build "$build_dir" -j "$jobs" >/dev/null
+  ls tests/fuzz/corpus | SKIP_BUILD=1 xargs -P "$jobs" -I{} scripts/fuzz.sh {} "$seconds"
   exit
 fi
 
 if [ -z "${SKIP_BUILD:-}" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDALON_FUZZ=ON >/dev/null
-  cmake --build "$build_dir" -j "$(nproc)" --target "fuzz_$target" >/dev/null
+  cmake --build "$build_dir" -j "$jobs" --target "fuzz_$target" >/dev/null
 fi
 corpus=$build_dir/corpus/$target
 findings=$build_dir/findings/$target
