@@ -3,8 +3,9 @@
 // is CR LF on disk, and a line read ends at LF with a CR before it dropped, so files written on
 // either system read the same. Bytes are passed through unchanged (Windows-1252 inside and out).
 // Write failures are sticky and reported by close(), so a caller can tell a full disk from success.
-// Only a regular file opens (a folder, a named pipe or a device does not, so nothing waits on one),
-// and a file larger than kLargestRead does not open for reading.
+// Only a regular file opens for reading (a folder, a named pipe or a device does not, so nothing
+// waits on one), and not one larger than kLargestRead; a file written may also be a device such as
+// /dev/null, never a folder or a pipe.
 
 #include <cstdint>
 #include <cstdio>
