@@ -21,6 +21,10 @@ namespace {
 // A whole .xls workbook of a class list is a few hundred kilobytes; FreeXL itself reads any file it
 // opens whole, so a larger one is refused before it does.
 constexpr std::uintmax_t kLargestWorkbook = 256u << 20;
+// The most rows and columns a sheet of these formats holds. FreeXL passes on whatever dimensions a
+// damaged file claims, and every cell within them is read, so a claim beyond these is refused.
+constexpr unsigned kMostRows = 65536;
+constexpr unsigned kMostColumns = 256;
 
 std::string inQuotes(std::string_view text)
 {
@@ -139,6 +143,10 @@ WorkbookStatus FreeXlSheetReader::readCells(const void* handle, const std::strin
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         return WorkbookStatus::failure("The sheet of the workbook " + inQuotes(path) + " cannot be read.");
+    if (rows > kMostRows || columns > kMostColumns) {
+        return WorkbookStatus::failure("The workbook " + inQuotes(path) + " is damaged (its sheet claims "
+            + std::to_string(rows) + " rows and " + std::to_string(columns) + " columns).");
+    }
     std::size_t textBytes = 0;
     for (unsigned row = 0; row < rows; ++row) {
         for (unsigned column = 0; column < columns; ++column) {

@@ -110,6 +110,8 @@ TEST(FreeXlSheetReader, AFileThatIsNoReadableWorkbookIsNamedInTheReason)
         { fixture("missing.xls"), "does not exist" },
         { fixture("not_a_workbook.xls"), "is not an Excel workbook" },
         { fixture("corrupt.xls"), "is damaged" },
+        // Made by the fuzzer from a fixture: its sheet claims 447848928 rows, which took seconds to walk.
+        { fixture("huge_dimensions.xls"), "is damaged (its sheet claims 447848928 rows" },
         { TEST_DATA_DIR, "is not an Excel workbook" },
     };
     for (const auto& c : cases) {
