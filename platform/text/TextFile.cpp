@@ -1,5 +1,6 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/text/FileReading.h"
 #include "platform/text/FileWriting.h"
 
 #include <cctype>
@@ -18,10 +19,19 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
         errno = EACCES;
         return false;
     }
-    const char* fopenMode = mode == Mode::Read ? "rb" : mode == Mode::ReadUpdate ? "r+b" : "w+b";
-    m_file = std::fopen(path.c_str(), fopenMode);
+    const FileOpening opening = mode == Mode::Read ? FileOpening::Read
+        : mode == Mode::ReadUpdate                 ? FileOpening::ReadWrite
+                                                   : FileOpening::Create;
+    int errorNumber = 0;
+    m_file = OpenRegularFile(path, opening, errorNumber);
+    // Callers word the system's reason from errno, as after a plain fopen.
+    if (!m_file)
+        errno = errorNumber;
     m_path = path;
     m_writeFailed = false;
+    std::error_code sizeError;
+    if (m_file && mode != Mode::Write && std::filesystem::file_size(path, sizeError) > kLargestRead)
+        close();
     return m_file != nullptr;
 }
 

@@ -3,7 +3,11 @@
 // is CR LF on disk, and a line read ends at LF with a CR before it dropped, so files written on
 // either system read the same. Bytes are passed through unchanged (Windows-1252 inside and out).
 // Write failures are sticky and reported by close(), so a caller can tell a full disk from success.
+// Only a regular file opens for reading (a folder, a named pipe or a device does not, so nothing
+// waits on one), and not one larger than kLargestRead; a file written may also be a device such as
+// /dev/null, never a folder or a pipe.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +20,10 @@ public:
         ReadUpdate, // "r+t": the file must exist and be writable; a read-only file does not open
         Write,      // "w" or "w+t": created, or emptied when it exists; a read-only file does not open
     };
+
+    // Far beyond any text file the programs read (a language word, a project of nine lines, a class
+    // list), small enough that a hostile file cannot take a program's memory or time.
+    static constexpr std::uintmax_t kLargestRead = 16u << 20;
 
     TextFile() = default;
     TextFile(const TextFile&) = delete;

@@ -28,3 +28,12 @@ std::optional<CellPosition> parseCellName(std::string_view name)
         return std::nullopt;
     return CellPosition { row - 1, column - 1 };
 }
+
+std::string cellName(CellPosition position)
+{
+    constexpr unsigned kLetters = 26;
+    std::string letters;
+    for (unsigned column = position.column + 1; column > 0; column = (column - 1) / kLetters)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % kLetters));
+    return letters + std::to_string(position.row + 1);
+}

@@ -4,6 +4,7 @@
 // types, and mark the last row and column a provider needs to keep.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct CellPosition {
@@ -17,3 +18,5 @@ inline constexpr unsigned kNamedRows = 9'999'999;
 inline constexpr unsigned kNamedColumns = 26 + 26 * 26 + 26 * 26 * 26;
 
 std::optional<CellPosition> parseCellName(std::string_view name);
+// The name of a cell, in capitals: row 0, column 27 is "AB1".
+std::string cellName(CellPosition position);

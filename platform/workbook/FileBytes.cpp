@@ -1,13 +1,16 @@
 #include "platform/workbook/FileBytes.h"
 
 #include "platform/text/FileNames.h"
+#include "platform/text/FileReading.h"
 
 #include <cstdio>
 
 std::string fileBytes(const std::string& windows1252Path, std::size_t limit)
 {
     std::string bytes;
-    std::FILE* file = std::fopen(filenames::nativePath(windows1252Path).c_str(), "rb");
+    // Only a regular file opens: a pipe or a device named as a class list would wait for ever.
+    int errorNumber = 0;
+    std::FILE* file = OpenRegularFile(filenames::nativePath(windows1252Path), FileOpening::Read, errorNumber);
     if (!file)
         return bytes;
     char block[65536];

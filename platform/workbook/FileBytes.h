@@ -1,6 +1,6 @@
 #pragma once
-// The bytes of a file named in Windows-1252, read through a C stream, which reports a folder or an
-// unreadable file as a short read rather than by throwing.
+// The bytes of a file named in Windows-1252. A folder, a pipe, a device or an unreadable file gives
+// no bytes rather than an exception or a wait.
 
 #include <cstddef>
 #include <string>

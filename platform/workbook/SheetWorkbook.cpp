@@ -15,29 +15,29 @@ WorkbookStatus SheetWorkbook::start()
 WorkbookStatus SheetWorkbook::openWorkbook(std::string_view fullPath)
 {
     quit();
-    const WorkbookStatus status = m_reader.readActiveSheet(fullPath, m_cells);
-    m_open = status.ok();
-    if (!m_open)
-        m_cells.cells.clear();
+    const WorkbookStatus status = m_reader.readActiveSheet(fullPath, m_sheet);
+    m_bOpen = status.ok();
+    if (!m_bOpen)
+        m_sheet.cells.clear();
     return status;
 }
 
 WorkbookStatus SheetWorkbook::cellText(std::string_view cellName, std::string& text)
 {
     text.clear();
-    if (!m_open)
+    if (!m_bOpen)
         return WorkbookStatus::failure("No workbook is open.");
     const auto position = parseCellName(cellName);
     if (!position)
         return WorkbookStatus::failure("\"" + std::string(cellName) + "\" is not a cell name.");
-    const auto cell = m_cells.cells.find({ position->row, position->column });
-    if (cell != m_cells.cells.end())
+    const auto cell = m_sheet.cells.find({ position->row, position->column });
+    if (cell != m_sheet.cells.end())
         text = cell->second;
     return WorkbookStatus::success();
 }
 
 void SheetWorkbook::quit()
 {
-    m_cells.cells.clear();
-    m_open = false;
+    m_sheet.cells.clear();
+    m_bOpen = false;
 }

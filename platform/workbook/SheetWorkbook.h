@@ -1,9 +1,13 @@
 #pragma once
-// The four workbook operations answered from the cells a SheetReader read: opening reads the whole
-// active sheet at once, and each cell name is then looked up in those cells. Whatever the kind of
-// file, the conversion above sees one provider.
+// The four workbook operations over any SheetReader: opening a workbook reads its active sheet
+// whole into cells, and every cell text afterwards is looked up in them. Which reader reads the file,
+// and whether it runs in this process, is the caller's choice; cell names are checked here, so every
+// kind of file refuses the same names the same way.
 
 #include "platform/workbook/SheetReader.h"
+#include "platform/workbook/WorkbookAccess.h"
+
+#include <string>
 
 class SheetWorkbook final : public WorkbookAccess {
 public:
@@ -11,12 +15,11 @@ public:
 
     WorkbookStatus start() override;
     WorkbookStatus openWorkbook(std::string_view fullPath) override;
-    // Cell names as FreeXlWorkbook takes them: 1 to 3 letters, then a row from 1 to 9999999.
     WorkbookStatus cellText(std::string_view cellName, std::string& text) override;
     void quit() override;
 
 private:
     SheetReader& m_reader;
-    SheetCells m_cells;
-    bool m_open = false;
+    SheetCells m_sheet;
+    bool m_bOpen = false;
 };

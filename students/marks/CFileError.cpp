@@ -62,6 +62,12 @@ std::string Reason(const LanguageCode& language, int errorNumber)
     case ENOSPC:
         return std::string(Choose(language, { "le disque est plein"_w1252, "the disk is full"_w1252,
             "el disco está lleno"_w1252 }));
+    case ENODEV:
+        return std::string(Choose(language, { "ce n'est pas un fichier ordinaire"_w1252,
+            "it is not an ordinary file"_w1252, "no es un fichero normal"_w1252 }));
+    case EFBIG:
+        return std::string(Choose(language, { "le fichier est bien trop grand"_w1252,
+            "the file is far too large"_w1252, "el fichero es demasiado grande"_w1252 }));
     default:
         return cp1252::fromUtf8(std::strerror(errorNumber));
     }

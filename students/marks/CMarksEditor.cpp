@@ -174,7 +174,9 @@ std::string CMarksEditor::RescaleRawMark(const CMarkRow& row, int listRow, doubl
 {
     const std::size_t slash = row.m_strRawMark.find('/');
     const std::string maximum = slash == std::string::npos ? row.m_strRawMark : row.m_strRawMark.substr(slash + 1);
-    const double points = std::trunc(mark / 20 * ReadWholeNumber(maximum));
+    // A mark that is no number (an infinite one raised by minus infinity) has no points; converting
+    // it to an integer would be undefined.
+    const double points = std::isfinite(mark) ? std::trunc(mark / 20 * ReadWholeNumber(maximum)) : 0;
     const std::string rawMark = std::to_string(static_cast<long long>(points)) + "/" + maximum;
     SetCell(listRow, kColumnRawMark, rawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour);
     return rawMark;

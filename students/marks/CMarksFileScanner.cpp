@@ -1,36 +1,15 @@
 #include "students/marks/CMarksFileScanner.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-} // namespace
+#include "platform/text/FileReading.h"
 
 bool CMarksFileScanner::OpenFile(const std::filesystem::path& path)
 {
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        m_error = { FileAction::Open, errno, path };
+    FileContents contents = ReadWholeFile(path, kLargestFile);
+    if (contents.errorNumber != 0) {
+        m_error = { FileAction::Open, contents.errorNumber, path };
         return false;
     }
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, count);
-    // A folder opens on some systems and fails only on the first read.
-    if (std::ferror(file.get())) {
-        m_error = { FileAction::Open, errno ? errno : EIO, path };
-        return false;
-    }
-    m_bytes = std::move(bytes);
+    m_bytes = std::move(contents.bytes);
     m_position = 0;
     m_bOpen = true;
     return true;

@@ -3,7 +3,8 @@
 // ScanFor matches a pattern character by character in order, so other bytes may lie between the
 // characters; ReadUpTo then returns the cell text that starts right after the pattern. Neither
 // decodes characters or parses HTML, and a text is returned whole however long it is. What the
-// patterns are and what the texts mean is the reader's business (MarksFileReader).
+// patterns are and what the texts mean is the reader's business (MarksFileReader). Only a regular
+// file opens, so a folder, a named pipe or a device never makes the editor wait.
 
 #include "students/marks/CFileError.h"
 
@@ -14,6 +15,10 @@
 
 class CMarksFileScanner {
 public:
+    // Far beyond a marks file of a full table (a few hundred bytes a row), small enough that a
+    // hostile file cannot take the editor's memory; a larger file does not open.
+    static constexpr std::uintmax_t kLargestFile = 64u << 20;
+
     // Reads the file; on failure keeps the error in m_error and leaves a file already open as it was.
     bool OpenFile(const std::filesystem::path& path);
     void CloseFile();

@@ -12,7 +12,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/WorkingFolder.h"
 #include "platform/ui/Dialog.h"
-#include "platform/workbook/ContentChosenWorkbook.h"
+#include "platform/workbook/ClassListWorkbook.h"
 #include "shared/LanguageCode.h"
 #include "students/controls/CGlyphButton.h"
 #include "students/marks/CMarksEditDlg.h"
@@ -63,7 +63,7 @@ public:
     std::string m_strNumber;
     LanguageCode m_szLanguage;
     StudentsFile m_studentsFile;
-    ContentChosenWorkbook m_workbook;
+    ClassListWorkbook m_workbook;
     ExcelConversion m_conversion;
     // The marks editor keeps its table between openings, for the life of the main dialog.
     CMarksEditDlg m_marksEditDlg;

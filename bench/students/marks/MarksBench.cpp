@@ -1,5 +1,6 @@
 // The marks editor on a full class of 2048 students: reading a marks file with its paper numbers and
-// list cells, sorting the table, and raising every mark.
+// list cells, sorting the table, and raising every mark. And a marks file of a million rows, which
+// the editor refuses at once without reading it.
 
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
@@ -32,7 +33,7 @@ std::string Cell(const std::string& text)
 
 // A French marks file with identity columns: one student in twenty absent, scan links as long as a
 // real scanner folder gives, in a shuffled order.
-std::filesystem::path WriteClassFile(int students)
+std::filesystem::path WriteClassFile(int students, const char* name = "marks-bench-class.htm")
 {
     std::mt19937 chance(2048);
     std::string bytes = "<html><body><table border=\"1\"><tr width=\"150\" height=\"25\">" + Cell(std::string("Numéro"_w1252)) + Cell("Nom")
@@ -53,7 +54,7 @@ std::filesystem::path WriteClassFile(int students)
         bytes += "</tr>\r\n";
     }
     bytes += "</table></body></html>\r\n";
-    const auto path = std::filesystem::temp_directory_path() / "marks-bench-class.htm";
+    const auto path = std::filesystem::temp_directory_path() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -120,6 +121,19 @@ void UpdateMarks(benchmark::State& state)
     benchmark::DoNotOptimize(classEditor.list.m_nCells);
 }
 
+void OpenMillionRowFile(benchmark::State& state)
+{
+    static const std::filesystem::path path = WriteClassFile(1'000'000, "marks-bench-million.htm");
+    CountingList list;
+    SilentMessages messages;
+    for (auto _ : state) {
+        CMarksEditor editor(list, messages);
+        if (editor.OpenMarksFile(path))
+            state.SkipWithError("a marks file of a million rows was read");
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path) >> 20);
+}
+
 } // namespace
 
 BENCHMARK(ReadNumberAndList)->Unit(benchmark::kMillisecond);
@@ -127,3 +141,4 @@ BENCHMARK(ReadNumberAndList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByColumn)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortAlreadySorted)->Arg(0)->Arg(4)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateMarks)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMillionRowFile)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 // workbook opened through the program's own provider, every row loaded and saved into a students
 // file, as "Convert all" does.
 
-#include "platform/workbook/ContentChosenWorkbook.h"
+#include "platform/workbook/ClassListWorkbook.h"
 #include "shared/LanguageCode.h"
 #include "students/tools/ExcelConversion.h"
 #include "tests/students/tools/EntryForm.h"
@@ -26,7 +26,7 @@ void ConvertClassList(benchmark::State& state, const char* list)
         MessageRecorder messages;
         StudentsFile file(folder, language);
         EntryForm form(file, messages);
-        ContentChosenWorkbook workbook;
+        ClassListWorkbook workbook;
         ExcelConversion conversion(workbook, form, messages, language);
         conversion.OpenChosenWorkbook(path);
         conversion.OnConvertAll();

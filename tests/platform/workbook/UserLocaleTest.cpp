@@ -1,4 +1,5 @@
-#include "platform/workbook/FreeXlWorkbook.h"
+#include "platform/workbook/FreeXlSheetReader.h"
+#include "platform/workbook/SheetWorkbook.h"
 #include "platform/workbook/UserLocale.h"
 
 #include "support/CurrentFolder.h"
@@ -58,7 +59,8 @@ TEST(UserLocale, FractionsTakeTheDecimalSeparatorOfTheUsersNumericLocale)
 
     environment.set("LC_NUMERIC", "fr_FR.UTF-8");
     EXPECT_EQ(userDecimalSeparator(), ",");
-    FreeXlWorkbook workbook;
+    FreeXlSheetReader reader;
+    SheetWorkbook workbook(reader);
     ASSERT_TRUE(workbook.openWorkbook(TEST_DATA_DIR "/cells.xls").ok());
     std::string text;
     ASSERT_TRUE(workbook.cellText("C1", text).ok());

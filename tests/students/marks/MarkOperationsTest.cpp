@@ -446,3 +446,14 @@ TEST(DeleteListRows, SeveralSelectedRowsAreDeletedTogetherHighestFirst)
     EXPECT_EQ(recorded.editor.DeleteListRows({ 7 }), std::vector<int> {});
     EXPECT_EQ(recorded.editor.ListRows().size(), 3u);
 }
+
+TEST(UpdateMarks, AnInfiniteMarkRaisedByMinusInfinityIsLeftAsRead)
+{
+    RecordedEditor recorded;
+    Add(recorded.editor, { "1", "1e999", "ADMIS", "37/40" });
+    std::string points = "-1e999";
+    int rounding = 3;
+    recorded.editor.UpdateMarks(points, rounding, {});
+    EXPECT_EQ(recorded.Row(0).m_strMark, "1e999");
+    EXPECT_EQ(recorded.Row(0).m_strRawMark, "37/40");
+}

@@ -3,7 +3,7 @@
 #include "EntryForm.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/workbook/ContentChosenWorkbook.h"
+#include "platform/workbook/ClassListWorkbook.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
 
@@ -25,7 +25,7 @@ struct ClassListRun {
     MessageRecorder messages;
     StudentsFile file;
     EntryForm form { file, messages };
-    ContentChosenWorkbook workbook;
+    ClassListWorkbook workbook;
     ExcelConversion conversion { workbook, form, messages, language };
 };
 

@@ -4,7 +4,9 @@
 #include "EntryForm.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/workbook/FreeXlWorkbook.h"
+#include "platform/workbook/FreeXlSheetReader.h"
+#include "platform/workbook/IsolatedSheetReader.h"
+#include "platform/workbook/SheetWorkbook.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
 
@@ -17,7 +19,8 @@ std::string workbookPath(std::string_view name)
     return std::string(TEST_DATA_DIR "/") + std::string(name);
 }
 
-// The real FreeXL provider, with the two failures that no file can give (the provider does not
+// The provider as Tarvel has it (FreeXL's reader in a child process, the workbook operations over
+// it), with the two failures that no file can give (the provider does not
 // start, a cell of a readable sheet cannot be read), and a count of quit requests.
 class ProviderWithFailures final : public WorkbookAccess {
 public:
@@ -43,7 +46,9 @@ public:
     int quitCount = 0;
 
 private:
-    FreeXlWorkbook m_freeXl { "." };
+    FreeXlSheetReader m_reader { "." };
+    IsolatedSheetReader m_isolated { m_reader };
+    SheetWorkbook m_freeXl { m_isolated };
 };
 
 // One run of the program in a folder of its own: language, students file, entry form, conversion.
@@ -337,7 +342,9 @@ TEST(ExcelConversion, ConvertAllStopsWhenTheStudentsFileCannotBeCreated)
     MessageRecorder messages;
     StudentsFile file(folder.path() / "missing folder", language);
     EntryForm form(file, messages);
-    FreeXlWorkbook workbook(".");
+    FreeXlSheetReader reader(".");
+    IsolatedSheetReader isolated(reader);
+    SheetWorkbook workbook(isolated);
     ExcelConversion conversion(workbook, form, messages, language);
     conversion.OpenChosenWorkbook(workbookPath("french.xls"));
     conversion.OnConvertAll();

@@ -1,4 +1,5 @@
-#include "platform/workbook/FreeXlWorkbook.h"
+#include "platform/workbook/FreeXlSheetReader.h"
+#include "platform/workbook/SheetWorkbook.h"
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
@@ -13,7 +14,24 @@ std::string fixture(std::string_view name)
     return std::string(TEST_DATA_DIR "/") + std::string(name);
 }
 
-std::string cellOf(FreeXlWorkbook& workbook, std::string_view cell)
+// FreeXL's reader with the workbook operations over it, in this process.
+struct XlsWorkbook {
+    explicit XlsWorkbook(std::string decimalSeparator)
+        : reader(std::move(decimalSeparator))
+    {
+    }
+
+    WorkbookStatus start() { return workbook.start(); }
+    WorkbookStatus openWorkbook(std::string_view path) { return workbook.openWorkbook(path); }
+    WorkbookStatus cellText(std::string_view cell, std::string& text) { return workbook.cellText(cell, text); }
+    void quit() { workbook.quit(); }
+    unsigned sheetIndex() const { return reader.sheetIndex(); }
+
+    FreeXlSheetReader reader;
+    SheetWorkbook workbook { reader };
+};
+
+std::string cellOf(XlsWorkbook& workbook, std::string_view cell)
 {
     std::string text = "(unchanged)";
     const auto status = workbook.cellText(cell, text);
@@ -28,9 +46,9 @@ struct CellCase {
 
 } // namespace
 
-TEST(FreeXlWorkbook, CellsReadAsTheLocaleShowsThem)
+TEST(FreeXlSheetReader, CellsReadAsTheLocaleShowsThem)
 {
-    FreeXlWorkbook workbook(",");
+    XlsWorkbook workbook(",");
     ASSERT_TRUE(workbook.start().ok());
     ASSERT_TRUE(workbook.openWorkbook(fixture("cells.xls")).ok());
     const CellCase cases[] = {
@@ -52,7 +70,7 @@ TEST(FreeXlWorkbook, CellsReadAsTheLocaleShowsThem)
         EXPECT_EQ(cellOf(workbook, c.cell), c.expected) << c.cell;
 }
 
-TEST(FreeXlWorkbook, TakesTheSheetThatWasActiveWhenSaved)
+TEST(FreeXlSheetReader, TakesTheSheetThatWasActiveWhenSaved)
 {
     const struct {
         const char* file;
@@ -63,7 +81,7 @@ TEST(FreeXlWorkbook, TakesTheSheetThatWasActiveWhenSaved)
         { "no_window_record.xls", 0, "premier" },
         { "cells.xls", 0, "Num\xE9ro" },
     };
-    FreeXlWorkbook workbook(".");
+    XlsWorkbook workbook(".");
     for (const auto& c : cases) {
         ASSERT_TRUE(workbook.openWorkbook(fixture(c.file)).ok()) << c.file;
         EXPECT_EQ(workbook.sheetIndex(), c.sheet) << c.file;
@@ -71,19 +89,19 @@ TEST(FreeXlWorkbook, TakesTheSheetThatWasActiveWhenSaved)
     }
 }
 
-TEST(FreeXlWorkbook, OpensAPathWithAnAccent)
+TEST(FreeXlSheetReader, OpensAPathWithAnAccent)
 {
     ScopedCurrentFolder folder;
     const std::string classFolder = filenames::windows1252Name(folder.path()) + std::string("/Élèves"_w1252);
     std::filesystem::create_directory(filenames::nativePath(classFolder));
     const std::string path = classFolder + "/classe.xls";
     std::filesystem::copy_file(fixture("second_sheet_active.xls"), filenames::nativePath(path));
-    FreeXlWorkbook workbook(".");
+    XlsWorkbook workbook(".");
     ASSERT_TRUE(workbook.openWorkbook(path).ok());
     EXPECT_EQ(cellOf(workbook, "A1"), "second");
 }
 
-TEST(FreeXlWorkbook, AFileThatIsNoReadableWorkbookIsNamedInTheReason)
+TEST(FreeXlSheetReader, AFileThatIsNoReadableWorkbookIsNamedInTheReason)
 {
     const struct {
         std::string path;
@@ -92,10 +110,12 @@ TEST(FreeXlWorkbook, AFileThatIsNoReadableWorkbookIsNamedInTheReason)
         { fixture("missing.xls"), "does not exist" },
         { fixture("not_a_workbook.xls"), "is not an Excel workbook" },
         { fixture("corrupt.xls"), "is damaged" },
+        // Made by the fuzzer from a fixture: its sheet claims 447848928 rows, which took seconds to walk.
+        { fixture("huge_dimensions.xls"), "is damaged (its sheet claims 447848928 rows" },
         { TEST_DATA_DIR, "is not an Excel workbook" },
     };
     for (const auto& c : cases) {
-        FreeXlWorkbook workbook(".");
+        XlsWorkbook workbook(".");
         ASSERT_TRUE(workbook.openWorkbook(fixture("cells.xls")).ok());
         const auto status = workbook.openWorkbook(c.path);
         ASSERT_FALSE(status.ok()) << c.path;
@@ -106,9 +126,9 @@ TEST(FreeXlWorkbook, AFileThatIsNoReadableWorkbookIsNamedInTheReason)
     }
 }
 
-TEST(FreeXlWorkbook, ACellNameThatIsNoneIsRefused)
+TEST(FreeXlSheetReader, ACellNameThatIsNoneIsRefused)
 {
-    FreeXlWorkbook workbook(".");
+    XlsWorkbook workbook(".");
     ASSERT_TRUE(workbook.openWorkbook(fixture("cells.xls")).ok());
     for (const char* name : { "", "1", "B", "A0", "AAAA1", "A1B", "A12345678", "[1", "\xC9" "1" }) {
         std::string text = "old";
@@ -119,9 +139,9 @@ TEST(FreeXlWorkbook, ACellNameThatIsNoneIsRefused)
     }
 }
 
-TEST(FreeXlWorkbook, NothingIsReadAfterQuit)
+TEST(FreeXlSheetReader, NothingIsReadAfterQuit)
 {
-    FreeXlWorkbook workbook(".");
+    XlsWorkbook workbook(".");
     std::string text;
     EXPECT_EQ(workbook.cellText("A1", text).reason(), "No workbook is open.");
     ASSERT_TRUE(workbook.openWorkbook(fixture("cells.xls")).ok());
