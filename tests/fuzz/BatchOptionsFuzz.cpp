@@ -3,6 +3,8 @@
 
 #include "creator/batch/AnswerKey.h"
 #include "creator/batch/BatchOptions.h"
+#include "SheetFont.h"
+
 #include "creator/engine/SettingsCheck.h"
 
 #include <cstdint>
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.m_nQuestionCount = questions;
         for (const char* answers : { "1", "5", "6", "x" }) {
             settings.m_strAnswerCount = answers;
-            if (SheetSettingsProblem(settings, language))
+            if (SheetSettingsProblem(settings, language, SheetFont()))
                 continue;
             const SheetLayout layout(settings);
             AnswerKey(*parsed.options.key).problem(layout, language);

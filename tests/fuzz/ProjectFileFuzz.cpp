@@ -2,6 +2,7 @@
 // path runs before it draws anything.
 
 #include "FuzzFolder.h"
+#include "SheetFont.h"
 
 #include "creator/engine/SettingsCheck.h"
 #include "creator/engine/SheetLayout.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     settings.m_strProjectName = ProjectNameFromPath("Projet.ini");
     DeriveModelNames(settings, language);
-    if (!SheetSettingsProblem(settings, language))
+    if (!SheetSettingsProblem(settings, language, SheetFont()))
         SheetLayout layout(settings);
     return 0;
 }

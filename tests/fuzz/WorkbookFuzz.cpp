@@ -5,6 +5,7 @@
 
 #include "WorkbookConversion.h"
 
+#include "platform/workbook/ContentSheetReader.h"
 #include "platform/workbook/FreeXlSheetReader.h"
 #include "platform/workbook/IsolatedSheetReader.h"
 
@@ -46,8 +47,10 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The one provider of this target; a provider that chooses by content takes its place here.
-    static FreeXlSheetReader provider(".");
+    // The readers as Tarvel chains them; the class_list_readers target fuzzes our own readers
+    // in this process, where their faults are seen.
+    static FreeXlSheetReader xlsReader(".");
+    static ContentSheetReader provider(xlsReader);
     static ChildWithoutFuzzerHandlers child(provider);
     static IsolatedSheetReader isolated(child);
     ConvertWorkbook(isolated, WriteFuzzFile("classe.xls", data, size));

@@ -35,7 +35,8 @@ text_seed batch_options '--language\0ES\0--key=AB\0p.ini'
 text_seed batch_options '--help'
 seed text examples/* tests/students/marks/files/fr-identite.htm
 seed saved_active_sheet tests/platform/workbook/*.xls tests/students/tools/*.xls
-seed workbook tests/platform/workbook/*.xls tests/students/tools/*.xls
+seed workbook tests/platform/workbook/*.xls tests/students/tools/*.xls tests/students/tools/class_lists/*.{xlsx,ods,csv}
+seed class_list_readers tests/students/tools/class_lists/*.{xlsx,ods,csv} tests/platform/workbook/sheets/{values,no_sheet,truncated,repeated_beyond_names}.*
 # Answers of a reader in a child process (platform/workbook/SheetAnswer.h): a class list and a failure.
 mkdir -p "$seeds/sheet_answer"
 python3 - "$seeds/sheet_answer" <<'PYTHON'
