@@ -11,13 +11,6 @@ find_package(Threads REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
-# libcsv ships no pkg-config file.
-find_path(LIBCSV_INCLUDE_DIR csv.h REQUIRED)
-find_library(LIBCSV_LIBRARY csv REQUIRED)
-add_library(Csv::Csv UNKNOWN IMPORTED)
-set_target_properties(Csv::Csv PROPERTIES
-  IMPORTED_LOCATION ${LIBCSV_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${LIBCSV_INCLUDE_DIR})
 find_package(Freetype REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 if(BUILD_TESTING)
@@ -26,12 +19,18 @@ if(BUILD_TESTING)
   find_package(benchmark REQUIRED)
 endif()
 
-find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
-find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
-add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
-set_target_properties(FreeImage::FreeImage PROPERTIES
-  IMPORTED_LOCATION ${FREEIMAGE_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR})
+# Libraries that ship no pkg-config file: found by their header and library name.
+function(add_header_library target header library)
+  string(MAKE_C_IDENTIFIER ${target} id)
+  find_path(${id}_INCLUDE_DIR ${header} REQUIRED)
+  find_library(${id}_LIBRARY ${library} REQUIRED)
+  add_library(${target} UNKNOWN IMPORTED GLOBAL)
+  set_target_properties(${target} PROPERTIES
+    IMPORTED_LOCATION ${${id}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${${id}_INCLUDE_DIR})
+endfunction()
+add_header_library(Csv::Csv csv.h csv)
+add_header_library(FreeImage::FreeImage FreeImage.h freeimage)
 
 # The font that stands in for "times.ttf" wherever a test or a benchmark needs one, and the only
 # place that names its file.
