@@ -3,6 +3,7 @@
 #include "creator/batch/ToolArguments.h"
 
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -48,6 +49,9 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
         parsed.error = "--images and --paper go with --pdf FILE.";
     else if (options.pdf && options.pdf->filename().empty())
         parsed.error = "--pdf needs a file name, not a folder: " + options.pdf->string();
+    else if (std::error_code ignored;
+             options.pdf && std::filesystem::equivalent(*options.pdf, options.project, ignored))
+        parsed.error = "--pdf would write over the project file " + options.project.string() + ".";
     return parsed;
 }
 

@@ -146,6 +146,8 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             "ordalon-batch: --images and --paper go with --pdf FILE.\nTry ordalon-batch --help.\n", 2 },
         { "a folder for the PDF", [] {}, { "--pdf", "sheets/", "Chimie.ini" },
             "ordalon-batch: --pdf needs a file name, not a folder: sheets/\nTry ordalon-batch --help.\n", 2 },
+        { "the project file for the PDF", [] {}, { "--pdf", "./Chimie.ini", "Chimie.ini" },
+            "ordalon-batch: --pdf would write over the project file Chimie.ini.\nTry ordalon-batch --help.\n", 2 },
     };
     for (const Case& c : cases) {
         prepareProject();
