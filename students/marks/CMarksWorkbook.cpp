@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -21,19 +21,14 @@ std::string_view Choose(const LanguageCode& language, std::string_view french, s
     return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
 }
 
-// A mark is a number when its whole text is one; "12,5" or "ABS" stay texts, as a spreadsheet
-// would not sum them.
-std::optional<double> MarkValue(std::string_view text)
+// A mark is a number when its whole text is one, read as the statistics read it: a typed mark with a
+// point or a comma, a mark of the file with a point. "ABS", or "inf" and "nan" which are no finite
+// number, stay texts, as a spreadsheet would not sum them.
+std::optional<double> MarkNumber(const CMarkRow& row)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+    if (!row.m_bMarkTyped && row.m_strMark.find(',') != std::string::npos)
         return std::nullopt;
-    return value;
+    return ReadTypedNumber(row.m_strMark);
 }
 
 WorkbookCell Number(double value)
@@ -78,7 +73,7 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
             continue;
         rows.emplace_back();
         for (const CFinalReport::Cell& cell : m_report.RowCells(row, paperNumbers)) {
-            const auto mark = cell.kind == CFinalReport::CellKind::Mark ? MarkValue(cell.text) : std::nullopt;
+            const auto mark = cell.kind == CFinalReport::CellKind::Mark ? MarkNumber(row) : std::nullopt;
             rows.back().push_back({ std::string(cell.text), mark });
             // An absent student's mark says nothing of how the class did, as in the average.
             if (mark && !IsAbsentWord(row.m_strVerdict))

@@ -161,7 +161,9 @@ SaveOutcome CTarvelDlg::save()
 void CTarvelDlg::OnBrowseExcel()
 {
     UpdateData(true);
-    const std::optional<std::string> chosen = ui::chooseFileToOpen({ window(), kClassListFilter, {}, {},
+    // Without a folder the file dialog would open on the list of drives, far from any class list.
+    const std::optional<std::string> chosen = ui::chooseFileToOpen({ window(), kClassListFilter, {},
+        filenames::windows1252Name(std::filesystem::current_path()),
         ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly });
     if (!chosen)
         return;

@@ -1,6 +1,8 @@
 #include "MarksRecorders.h"
 
+#include "platform/xlsx/XlsxWriter.h"
 #include "students/marks/CFinalReport.h"
+#include "students/marks/CMarkListing.h"
 #include "students/marks/CMarksWorkbook.h"
 
 #include "support/CurrentFolder.h"
@@ -44,6 +46,39 @@ TEST(MarksWorkbook, HoldsTheReportsRowsMarksAsNumbersItsStatisticsAndAChartOfThe
         ASSERT_TRUE(recorded.editor.WriteFinalReport(folder.path(), "Chimie", c.paperNumbers)) << c.fixture;
         EXPECT_EQ(CheckAgainstReport(folder.path() / c.workbook, folder.path() / c.report), 0) << c.fixture;
     }
+}
+
+// The workbook reads a mark as the statistics do: a typed comma is a decimal point, and a file's mark
+// that is no finite number is a text, neither summed nor counted in the chart.
+TEST(MarksWorkbook, MarksAreNumbersAsTheStatisticsReadThem)
+{
+    ScopedCurrentFolder folder;
+    std::string bytes = ReadBytes(MarksFixture("fr-identite.htm"));
+    for (const auto& [written, replacement] : { std::pair { ">13.50<", ">inf<" }, { ">6.00<", ">nan<" } })
+        bytes.replace(bytes.find(written), std::string_view(written).size(), replacement);
+    WriteBytes("infinies.htm", bytes);
+    RecordedEditor recorded;
+    ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "infinies.htm"));
+    ASSERT_EQ(recorded.editor.ReadMarksFile(), 4);
+    recorded.editor.EndLabelEdit(2, kColumnMark, "12,5");
+
+    const WorkbookContents contents
+        = CMarksWorkbook(recorded.editor.m_table, true, recorded.editor.m_szLanguage).Contents(PaperNumbers::Omitted);
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } marks[] = { { "inf", std::nullopt }, { "nan", std::nullopt }, { "12,5", 12.5 }, { "0.00", 0.0 } };
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        const WorkbookCell& cell = contents.rows[i + 1][3];
+        EXPECT_EQ(cell.text, marks[i].text);
+        EXPECT_EQ(cell.number, marks[i].number) << marks[i].text;
+    }
+    std::vector<double> counted;
+    for (std::size_t row = contents.chart.firstRow; row <= contents.chart.lastRow; ++row) {
+        for (int student = 0; student < contents.rows[row][1].number.value_or(0); ++student)
+            counted.push_back(*contents.rows[row][0].number);
+    }
+    EXPECT_EQ(counted, std::vector<double> { 13 }) << "12.5 rounded to the nearest, the absent student left out";
 }
 
 TEST(MarksWorkbook, AWorkbookThatCannotBeWrittenIsReportedLikeTheReport)

@@ -394,6 +394,7 @@ TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudent
         "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|Excel Files (*.xls)|*.xls|"
         "Excel Workbooks (*.xlsx)|*.xlsx|OpenDocument Spreadsheets (*.ods)|*.ods|CSV Files (*.csv)|*.csv||");
     EXPECT_EQ(fileOpen.asked()[1].flags, ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly);
+    EXPECT_EQ(fileOpen.asked()[1].initialFolder, filenames::windows1252Name(m_folder.path())) << "the current folder";
     EXPECT_EQ(fileOpen.asked()[1].owner, dialog.window());
     EXPECT_EQ(dialog.text(IDC_EXCEL_PATH), workbook);
     EXPECT_EQ(form(), "DUPONT|Jean|20240001") << "the first student, the family name in capitals";
