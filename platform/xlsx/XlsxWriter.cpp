@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,13 +65,52 @@ void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
     chartsheet_set_chart(chartSheet, chart);
 }
 
+// Far above the workbook of any class: its rows are the students of one marks file.
+constexpr std::uintmax_t kLargestWorkbook = 64 * 1024 * 1024;
+
+// A file of its own in the temporary folder, gone when this object is.
+class TemporaryFile {
+public:
+    TemporaryFile()
+    {
+        std::error_code noTemporaryFolder;
+        std::filesystem::path folder = std::filesystem::temp_directory_path(noTemporaryFolder);
+        if (noTemporaryFolder)
+            folder = "/tmp";
+        std::string pattern = (folder / "workbook-XXXXXX").string();
+        const int descriptor = ::mkstemp(pattern.data());
+        m_error = descriptor < 0 ? errno : 0;
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            m_path = pattern;
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+    int error() const { return m_error; }
+
+private:
+    std::string m_path;
+    int m_error = 0;
+};
+
 } // namespace
 
-std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const WorkbookContents& contents)
+FileContents xlsxWorkbookBytes(const WorkbookContents& contents)
 {
-    lxw_workbook* workbook = workbook_new(path.c_str());
+    const TemporaryFile file;
+    if (file.path().empty())
+        return { {}, file.error() };
+    lxw_workbook* workbook = workbook_new(file.path().c_str());
     if (!workbook)
-        return errno ? errno : EIO;
+        return { {}, errno ? errno : EIO };
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, cp1252::toUtf8(contents.sheetName).c_str());
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
@@ -76,6 +120,6 @@ std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const Wo
     errno = 0;
     // Closing writes the file; it frees the workbook whatever happens.
     if (workbook_close(workbook) != LXW_NO_ERROR)
-        return errno ? errno : EIO;
-    return std::nullopt;
+        return { {}, errno ? errno : EIO };
+    return ReadWholeFile(file.path(), kLargestWorkbook);
 }

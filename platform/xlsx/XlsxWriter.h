@@ -3,10 +3,11 @@
 // number (so that a spreadsheet can sum it), the first row's texts in bold as headers, each column
 // as wide as its longest text, and a second sheet holding nothing but a column chart
 // of values the rows give. Texts are Windows-1252 and written as UTF-8. What the rows mean is the
-// caller's; this class only lays them out. The file is written in one step when write is called.
+// caller's; this file only lays them out.
+
+#include "platform/text/FileReading.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct WorkbookContents {
     ColumnChart chart;
 };
 
-// Nothing on success; on failure the system's error number when there is one (the folder cannot be
-// written, the disk is full), else EIO.
-std::optional<int> writeXlsxWorkbook(const std::filesystem::path& path, const WorkbookContents& contents);
+// The bytes of the .xlsx file, which libxlsxwriter writes through a temporary file of its own, so
+// that the caller writes them under their name as it writes every other file. On failure the
+// system's error number when there is one (the temporary folder is full), else EIO.
+FileContents xlsxWorkbookBytes(const WorkbookContents& contents);

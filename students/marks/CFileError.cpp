@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "platform/text/FileWriting.h"
 
 #include <cerrno>
 #include <cstring>
@@ -87,4 +88,20 @@ std::string CFileError::Text(const LanguageCode& language) const
         : Reason(language, errorNumber);
     text += '.';
     return text;
+}
+
+std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    const filewriting::WriteResult result = filewriting::writeWholeFile(path, bytes);
+    switch (result.failure) {
+    case filewriting::WriteFailure::None:
+        return std::nullopt;
+    case filewriting::WriteFailure::ReadOnly:
+        return CFileError { FileAction::Replace, 0, path };
+    case filewriting::WriteFailure::NotCreated:
+        return CFileError { FileAction::Create, result.errorNumber, path };
+    case filewriting::WriteFailure::NotWritten:
+        break;
+    }
+    return CFileError { FileAction::Write, result.errorNumber, path };
 }

@@ -6,7 +6,9 @@
 #include "shared/LanguageCode.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum class FileAction {
     Open,
@@ -22,3 +24,6 @@ struct CFileError {
 
     std::string Text(const LanguageCode& language) const;
 };
+
+// Writes the editor's file whole under its name: nothing on success, else why.
+std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes);

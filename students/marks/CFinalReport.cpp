@@ -1,7 +1,6 @@
 #include "students/marks/CFinalReport.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/text/FileWriting.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
@@ -172,16 +171,5 @@ void CFinalReport::AppendStatistics(std::string& bytes) const
 
 std::optional<CFileError> CFinalReport::Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const
 {
-    const filewriting::WriteResult result = filewriting::writeWholeFile(path, Bytes(title, paperNumbers));
-    switch (result.failure) {
-    case filewriting::WriteFailure::None:
-        return std::nullopt;
-    case filewriting::WriteFailure::ReadOnly:
-        return CFileError { FileAction::Replace, 0, path };
-    case filewriting::WriteFailure::NotCreated:
-        return CFileError { FileAction::Create, result.errorNumber, path };
-    case filewriting::WriteFailure::NotWritten:
-        break;
-    }
-    return CFileError { FileAction::Write, result.errorNumber, path };
+    return WriteEditorFile(path, Bytes(title, paperNumbers));
 }

@@ -116,7 +116,8 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
 
 std::optional<CFileError> CMarksWorkbook::Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const
 {
-    if (const auto error = writeXlsxWorkbook(path, Contents(paperNumbers)))
-        return CFileError { FileAction::Create, *error, path };
-    return std::nullopt;
+    const FileContents workbook = xlsxWorkbookBytes(Contents(paperNumbers));
+    if (workbook.errorNumber)
+        return CFileError { FileAction::Create, workbook.errorNumber, path };
+    return WriteEditorFile(path, workbook.bytes);
 }

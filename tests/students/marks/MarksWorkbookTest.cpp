@@ -98,3 +98,22 @@ TEST(MarksWorkbook, AWorkbookThatCannotBeWrittenIsReportedLikeTheReport)
     EXPECT_EQ(recorded.messages.shown[1].icon, MessageIcon::Error);
     EXPECT_FALSE(ReadBytes("Notes (finales).htm").empty()) << "the report is written before the workbook";
 }
+
+TEST(MarksWorkbook, AReadOnlyWorkbookIsNotReplacedAndTheTeacherIsTold)
+{
+    ScopedCurrentFolder folder;
+    WriteBytes("Notes (finales).xlsx", "last year's workbook");
+    std::filesystem::permissions("Notes (finales).xlsx", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    RecordedEditor recorded;
+    recorded.Read("fr-identite.htm");
+    recorded.messages.shown.clear();
+
+    EXPECT_FALSE(recorded.editor.WriteFinalReport(folder.path(), "Chimie", PaperNumbers::Written));
+
+    ASSERT_EQ(recorded.messages.shown.size(), 2u);
+    EXPECT_EQ(recorded.messages.shown[1],
+        (ShownMessage { std::string("Impossible de remplacer le fichier \""_w1252) + (folder.path() / "Notes (finales).xlsx").string()
+                + std::string("\" : il est en lecture seule."_w1252),
+            "Tarvel", MessageIcon::Error }));
+    EXPECT_EQ(ReadBytes("Notes (finales).xlsx"), "last year's workbook");
+}
