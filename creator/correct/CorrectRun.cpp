@@ -13,9 +13,9 @@
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/FileNames.h"
+#include "platform/text/FileWriting.h"
 #include "shared/StudentsFileName.h"
 
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -97,16 +97,8 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& bytes)
 {
     std::filesystem::path partial = file;
     partial += ".part";
-    {
-        std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        stream.close();
-        if (!stream) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
+    if (!filewriting::writeWholeFile(partial, bytes).ok())
+        return false;
     std::error_code error;
     std::filesystem::rename(partial, file, error);
     return !error;

@@ -1,22 +1,21 @@
 #include "creator/correct/ScanDocument.h"
 
-#include <fstream>
+#include "platform/text/FileReading.h"
 
-namespace {
+#include <cstdio>
+#include <string_view>
 
-bool StartsLikePdf(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    char start[5] = {};
-    stream.read(start, sizeof start);
-    return stream.gcount() == sizeof start && std::string_view(start, sizeof start) == "%PDF-";
-}
-
-} // namespace
-
+// Only a regular file is read: a named pipe or a device would keep the tool waiting for ever.
 bool ScanDocument::open(const std::filesystem::path& file)
 {
-    m_isPdf = StartsLikePdf(file);
+    int errorNumber = 0;
+    std::FILE* stream = OpenRegularFile(file, FileOpening::Read, errorNumber);
+    if (!stream)
+        return false;
+    char start[5] = {};
+    m_isPdf = std::fread(start, 1, sizeof start, stream) == sizeof start
+        && std::string_view(start, sizeof start) == "%PDF-";
+    std::fclose(stream);
     return m_isPdf ? m_pdf.open(file) : m_image.open(file);
 }
 

@@ -4,6 +4,7 @@
 
 #include "../students/tools/EntryForm.h"
 
+#include "creator/correct/ScanDocument.h"
 #include "creator/engine/StudentsFileReader.h"
 #include "creator/shell/ProjectFile.h"
 #include "platform/text/Cp1252.h"
@@ -88,6 +89,10 @@ TEST(BadInputFiles, EveryReaderRefusesAtOnceWithItsOpenMessageAndLosesNothing)
         // The students file of the individualized copies.
         StudentsFileReader students;
         EXPECT_FALSE(students.open(bad));
+
+        // A scan given to the correcting tool.
+        ScanDocument scan;
+        EXPECT_FALSE(scan.open(bad));
 
         // The language file counts as missing.
         std::filesystem::rename(bad, folder.path() / "language.cfg");

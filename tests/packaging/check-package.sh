@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's system would receive it: the package passes
 # lintian without an error, its menu entries and its AppStream metainfo validate, the entries' icons
-# and the tools' manual pages are there, every program of it answers --version with the
-# package's version, and its ordalon-batch, started from the unpacked tree, generates the example
-# project in a folder of its own with the system's Times New Roman.
+# and the tools' manual pages are there, every program of it answers --version with the package's
+# version and is named in the metainfo, and its ordalon-batch, started from the unpacked tree,
+# generates the example project in a folder of its own with the system's Times New Roman.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -39,6 +39,8 @@ for path in "$work"/root/usr/bin/*; do
   program=$(basename "$path")
   answer=$(QT_QPA_PLATFORM=offscreen "$path" --version)
   [ "$answer" = "$program $version" ] || fail "$program --version says \"$answer\", not \"$program $version\""
+  grep -q "<binary>$program</binary>" "$work"/root/usr/share/metainfo/*.metainfo.xml \
+    || fail "the AppStream metainfo does not list $program among the binaries it provides"
 done
 
 mkdir "$work/exam"
