@@ -74,26 +74,27 @@ TEST(SheetReaders, ValuesOfEveryKindReadAsTheXlsProviderShowsThem)
 
 TEST(SheetReaders, TheActiveSheetsCellsAreRead)
 {
+    // The school system's export has its columns in another order than the office suites'.
     const struct {
         const char* file;
         const char* date;
+        unsigned dateColumn;
+        unsigned nameColumn;
+        unsigned remarkColumn;
     } cases[] = {
-        { "openpyxl.xlsx", "2008-03-14" },
-        { "libreoffice.xlsx", "2008-03-14" },
-        { "odfpy.ods", "2008-03-14" },
-        { "libreoffice_semicolon_utf8.csv", "03/14/2008" },
-        { "school_export_bom.csv", "14/03/2008" },
+        { "openpyxl.xlsx", "2008-03-14", 2, 3, 4 },
+        { "libreoffice.xlsx", "2008-03-14", 2, 3, 4 },
+        { "odfpy.ods", "2008-03-14", 2, 3, 4 },
+        { "libreoffice_semicolon_utf8.csv", "03/14/2008", 2, 3, 4 },
+        { "school_export_bom.csv", "14/03/2008", 4, 1, 5 },
     };
     for (const auto& c : cases) {
         const Reading reading = readSheet(TEST_DATA_DIR "/../../students/tools/class_lists/" + std::string(c.file));
         ASSERT_TRUE(reading.status.ok()) << c.file << ": " << reading.status.reason();
-        const bool school = std::string_view(c.file).starts_with("school");
-        EXPECT_EQ(cell(reading, 1, school ? 4 : 2), c.date) << c.file;
-        EXPECT_EQ(cell(reading, 2, school ? 1 : 3), "Lukasiewicz") << c.file;
-        if (!school) {
-            EXPECT_EQ(cell(reading, 2, 4), "") << c.file;
-            EXPECT_EQ(cell(reading, 3, 4), "dit \"Jeff\"\nredoublant") << c.file;
-        }
+        EXPECT_EQ(cell(reading, 1, c.dateColumn), c.date) << c.file;
+        EXPECT_EQ(cell(reading, 2, c.nameColumn), "Lukasiewicz") << c.file;
+        EXPECT_EQ(cell(reading, 2, c.remarkColumn), "") << c.file;
+        EXPECT_EQ(cell(reading, 3, c.remarkColumn), "dit \"Jeff\"\nredoublant") << c.file;
     }
 }
 

@@ -93,9 +93,9 @@ def write_school_export(path):
     # What a school system exports: UTF-8 with a byte-order mark, commas, every field quoted.
     with open(path, "w", encoding="utf-8-sig", newline="") as out:
         writer = csv.writer(out, quoting=csv.QUOTE_ALL, lineterminator="\r\n")
-        writer.writerow(["Numéro élève", "NOM", "PRENOM", "NUMERO", "Naissance"])
-        for first, number, born, name, _ in CLASS:
-            writer.writerow([str(number)[-3:], name, first, number, born.strftime("%d/%m/%Y")])
+        writer.writerow(["Numéro élève", "NOM", "PRENOM", "NUMERO", "Naissance", "Remarque"])
+        for first, number, born, name, remark in CLASS:
+            writer.writerow([str(number)[-3:], name, first, number, born.strftime("%d/%m/%Y"), remark or ""])
 
 
 def save_with_libreoffice(source):
