@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's system would receive it: the package passes
 # lintian without an error, its menu entries and its AppStream metainfo validate, the entries' icons
-# and the tools' manual pages are there, every program of it answers --version with the package's
-# version and is named in the metainfo, and its ordalon-batch, started from the unpacked tree,
-# generates the example project in a folder of its own with the system's Times New Roman.
+# and the tools' manual pages are there, it asks for Qt's French and Spanish translations, every
+# program of it answers --version with the package's version and is named in the metainfo, and its
+# ordalon-batch, started from the unpacked tree, generates the example project in a folder of its
+# own with the system's Times New Roman.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -34,6 +35,15 @@ for icon in $(sed -n 's/^Icon=//p' "$work"/root/usr/share/applications/*.desktop
 done
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml \
   || fail "the AppStream metainfo does not validate"
+
+# The programs load Qt's French and Spanish translations for Qt's own dialogs: the package that holds
+# them on this system is asked for.
+wanted="$(dpkg-deb -f "$package" Depends), $(dpkg-deb -f "$package" Recommends)"
+for locale in fr es; do
+  translations=$(dpkg -S "/usr/share/qt6/translations/qtbase_$locale.qm" | cut -d: -f1)
+  grep -Eq "(^|, )$translations( |,|$)" <<<"$wanted" \
+    || fail "the package asks for no $translations, which holds Qt's qtbase_$locale.qm"
+done
 
 for path in "$work"/root/usr/bin/*; do
   program=$(basename "$path")
