@@ -3,7 +3,16 @@
 // prints "NAME VERSION" and ends the program, and an installed program moves into the working
 // folder it shares with the others (see platform/text/WorkingFolder.h).
 
-// True when the program should end at once with status 0 because --version was asked and printed.
-// Otherwise the working folder is entered; a failure there is said on standard error and the
-// program goes on in the current folder.
-bool HandleProgramStart(int argc, const char* const* argv, const char* programName);
+#include <string>
+
+struct ProgramStart {
+    // --version was asked and printed: the program ends at once with status 0.
+    bool versionPrinted = false;
+    // The working folder could not be made or entered, said in French, English and Spanish (the
+    // language file is in that folder, so the user's language is not known yet), Windows-1252; the
+    // program goes on in the current folder. Empty when all went well.
+    std::string workingFolderProblem;
+};
+
+// Also writes the working folder's problem on standard error, for a program started from a terminal.
+ProgramStart HandleProgramStart(int argc, const char* const* argv, const char* programName);

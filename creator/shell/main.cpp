@@ -8,12 +8,15 @@
 
 int main(int argc, char* argv[])
 {
-    if (HandleProgramStart(argc, argv, "ordalon"))
+    const ProgramStart start = HandleProgramStart(argc, argv, "ordalon");
+    if (start.versionPrinted)
         return 0;
     QApplication application(argc, argv);
     RegisterOrdalonResources();
     ConsoleMessageBoxes consoleMessages;
     if (qEnvironmentVariableIsSet(ConsoleMessageBoxes::kEnvironmentVariable))
         ui::Service<ui::MessageBoxService>::install(&consoleMessages);
+    if (!start.workingFolderProblem.empty())
+        ui::messageBox(start.workingFolderProblem, "Ordalon", MessageIcon::Error);
     return COrdalonApp().InitInstance();
 }

@@ -55,18 +55,16 @@ std::filesystem::path filesFolder()
     return programFolderIsReadOnly() ? installedWorkingFolder() : programFolder();
 }
 
-std::string enterWorkingFolder()
+std::error_code enterWorkingFolder()
 {
-    if (!programFolderIsReadOnly())
-        return {};
-    const std::filesystem::path folder = installedWorkingFolder();
     std::error_code error;
+    if (!programFolderIsReadOnly())
+        return error;
+    const std::filesystem::path folder = installedWorkingFolder();
     std::filesystem::create_directories(folder, error);
     if (!error)
         std::filesystem::current_path(folder, error);
-    if (error)
-        return "The working folder " + folder.string() + " cannot be used: " + error.message() + ".";
-    return {};
+    return error;
 }
 
 } // namespace filenames

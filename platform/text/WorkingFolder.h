@@ -7,7 +7,7 @@
 // the first start makes.
 
 #include <filesystem>
-#include <string>
+#include <system_error>
 
 namespace filenames {
 
@@ -19,8 +19,8 @@ std::filesystem::path installedWorkingFolder();
 // written, else the installed working folder.
 std::filesystem::path filesFolder();
 // For an installed program, makes the installed working folder when it is missing and makes it the
-// current folder; for any other program, does nothing. Returns an empty text on success, else an
-// English sentence that says what failed.
-std::string enterWorkingFolder();
+// current folder; for any other program, does nothing. Returns the system's error when the folder
+// cannot be made or entered; the program then stays in the current folder.
+std::error_code enterWorkingFolder();
 
 } // namespace filenames

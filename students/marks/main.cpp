@@ -1,3 +1,4 @@
+#include "platform/ui/MessageBoxService.h"
 #include "shared/ProgramStart.h"
 #include "students/marks/CMarksEditorApp.h"
 
@@ -5,9 +6,12 @@
 
 int main(int argc, char* argv[])
 {
-    if (HandleProgramStart(argc, argv, "tarvel-marks"))
+    const ProgramStart start = HandleProgramStart(argc, argv, "tarvel-marks");
+    if (start.versionPrinted)
         return 0;
     QApplication application(argc, argv);
+    if (!start.workingFolderProblem.empty())
+        ui::messageBox(start.workingFolderProblem, "Tarvel", MessageIcon::Error);
     CMarksEditorApp().InitInstance();
     return 0;
 }

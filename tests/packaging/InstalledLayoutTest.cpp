@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,7 +52,7 @@ TEST(InstalledLayout, OrdalonAndTarvelShareTheOrdalonFolderOfTheDocuments)
     ASSERT_FALSE(fs::exists(working));
 
     const char* arguments[] = { "ordalon" };
-    ASSERT_FALSE(HandleProgramStart(1, arguments, "ordalon"));
+    ASSERT_FALSE(HandleProgramStart(1, arguments, "ordalon").versionPrinted);
     EXPECT_EQ(fs::current_path(), working) << "the first start makes the working folder and works in it";
 
     ui::test::application();
@@ -82,4 +84,28 @@ TEST(InstalledLayout, OrdalonAndTarvelShareTheOrdalonFolderOfTheDocuments)
     EXPECT_TRUE(messages.asked().empty()) << cp1252::toUtf8(messages.asked().front().text);
     EXPECT_TRUE(fs::exists(working / "42.bmp")) << "one copy for the student that Tarvel saved";
     EXPECT_FALSE(fs::exists(working / "times.ttf"));
+}
+
+// A home folder where "Ordalon" is a file, not a folder: the program stays where it was started and
+// says so in the three languages, since the language file it would read is in the missing folder.
+TEST(InstalledLayout, AWorkingFolderThatCannotBeMadeIsSaidInEveryLanguage)
+{
+    const fs::path home = fs::temp_directory_path() / ("installed-layout-" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    WriteBytes(home / "Ordalon", "not a folder");
+    const std::string savedHome = std::getenv("HOME");
+    ::setenv("HOME", home.c_str(), 1);
+    const fs::path started = fs::current_path();
+
+    const char* arguments[] = { "ordalon" };
+    const ProgramStart start = HandleProgramStart(1, arguments, "ordalon");
+
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(fs::current_path(), started);
+    const std::string folder = (home / "Ordalon").string();
+    EXPECT_EQ(start.workingFolderProblem,
+        std::string("Le dossier de travail \""_w1252) + folder + std::string("\" ne peut pas être utilisé : Not a directory.\n"_w1252)
+            + "The working folder \"" + folder + "\" cannot be used: Not a directory.\n" + "La carpeta de trabajo \"" + folder
+            + "\" no se puede usar: Not a directory.");
+    fs::remove_all(home);
 }

@@ -78,6 +78,6 @@ TEST(WorkingFolder, AProgramWhoseFolderCanBeWrittenStaysWhereItIs)
     ScopedCurrentFolder folder;
     EXPECT_FALSE(filenames::programFolderIsReadOnly());
     EXPECT_EQ(filenames::filesFolder(), filenames::programFolder());
-    EXPECT_EQ(filenames::enterWorkingFolder(), "");
+    EXPECT_FALSE(filenames::enterWorkingFolder());
     EXPECT_EQ(fs::current_path(), folder.path());
 }
