@@ -23,16 +23,29 @@ namespace fs = std::filesystem;
 
 constexpr int kPages = 32;
 
-class SilentMessages : public MessageSink {
+// The engine's messages say why the sheet could not be drawn.
+class StandardErrorMessages : public MessageSink {
 public:
-    void showMessage(std::string_view, std::string_view, MessageIcon) override { }
+    void showMessage(std::string_view text, std::string_view, MessageIcon) override
+    {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    }
 };
+
+LanguageCode English()
+{
+    LanguageCode language;
+    language.assign("EN");
+    return language;
+}
 
 // A folder of simulated 300 dpi JPEG scans of a 100-question sheet.
 class BenchScans {
 public:
     BenchScans()
-        : m_folder(fs::temp_directory_path() / "ordalon-correct-bench")
+        : m_language(English())
+        , m_settings(DefaultSheetSettings(m_language))
+        , m_folder(fs::temp_directory_path() / "ordalon-correct-bench")
         , m_layout(m_settings)
     {
         fs::remove_all(m_folder);
@@ -40,11 +53,9 @@ public:
         fs::copy_file(TIMES_TTF_SOURCE, m_folder / "times.ttf");
         const fs::path previous = fs::current_path();
         fs::current_path(m_folder);
-        m_language.assign("EN");
-        SilentMessages messages;
+        StandardErrorMessages messages;
         SheetEngine engine(m_settings, m_language, messages);
-        engine.InitSheetEngine();
-        engine.RenderSheet(-1);
+        m_drawn = engine.InitSheetEngine() && engine.RenderSheet(-1);
         std::mt19937 random(1);
         for (int page = 0; page < kPages; ++page) {
             std::vector<PenMark> marks;
@@ -61,8 +72,9 @@ public:
         fs::current_path(previous);
     }
 
-    SheetSettings m_settings;
     LanguageCode m_language;
+    SheetSettings m_settings;
+    bool m_drawn = false; // else every page would be blank paper
     fs::path m_folder;
     SheetLayout m_layout;
     std::vector<ScanPage> m_pages;
@@ -77,6 +89,10 @@ BenchScans& Scans()
 void ReadPages(benchmark::State& state)
 {
     BenchScans& scans = Scans();
+    if (!scans.m_drawn) {
+        state.SkipWithError("the sheet could not be drawn");
+        return;
+    }
     const PageReader reader(scans.m_layout, 1, nullptr);
     std::FILE* nowhere = std::fopen("/dev/null", "w");
     ConsoleReporter reporter(nowhere);
