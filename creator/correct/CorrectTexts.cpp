@@ -33,6 +33,16 @@ std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view 
         choose(language, " ne contient aucune page", " holds no page", " no contiene ninguna página"_w1252));
 }
 
+std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead)
+{
+    return around(choose(language, "Le scan ", "The scan ", "El escaneo "), file,
+        around(choose(language, " est coupé après la page "_w1252, " is cut short after page ", " está cortado después de la página "_w1252),
+            std::to_string(pagesRead),
+            choose(language, " : les pages suivantes sont perdues, scannez-les de nouveau",
+                ": the pages after it are lost, scan them again",
+                ": las páginas siguientes se pierden, escanéelas de nuevo"_w1252)));
+}
+
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page)
 {
     return around(choose(language, "Impossible de lire ", "Unable to read ", "Imposible leer "), page,

@@ -11,6 +11,7 @@
 std::string_view MarksFileSuffix(const LanguageCode& language);
 std::string ScanUnreadableText(const LanguageCode& language, std::string_view file);
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file);
+std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead);
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page);
 std::string NoCornerMarksText(const LanguageCode& language, std::string_view page);
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);

@@ -24,6 +24,11 @@ int ScanDocument::pageCount() const
     return m_isPdf ? m_pdf.pageCount() : m_image.pageCount();
 }
 
+bool ScanDocument::isCut() const
+{
+    return !m_isPdf && m_image.isCut();
+}
+
 std::optional<GreyImage> ScanDocument::page(int index) const
 {
     return m_isPdf ? m_pdf.page(index) : m_image.page(index);

@@ -13,6 +13,8 @@ class ScanDocument {
 public:
     bool open(const std::filesystem::path& file);
     int pageCount() const;
+    // Pages were lost where the file was cut (see ScanImageFile::isCut); a damaged PDF fails to open.
+    bool isCut() const;
     std::optional<GreyImage> page(int index) const;
 
 private:

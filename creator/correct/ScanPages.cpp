@@ -51,6 +51,9 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
         if (count == 0) {
             reporter.showError(ScanWithoutPagesText(language, shown), language);
             ++failures;
+        } else if (document.isCut()) {
+            reporter.showError(ScanCutText(language, shown, count), language);
+            ++failures;
         }
         for (int index = 0; index < count; ++index)
             pages.push_back({ file, index, count, PageName(language, shown, index, count), std::nullopt });

@@ -3,15 +3,25 @@
 #include <FreeImage.h>
 #include <tiffio.h>
 
+#include <cstdarg>
 #include <cstring>
 
 namespace {
+
+// Set by libtiff's error handler on the thread that called it, so that the pages of a TIFF can be
+// counted and a broken chain of pages told from the end of the file.
+thread_local bool tiffFailed = false;
+
+void RecordTiffError(const char*, const char*, va_list)
+{
+    tiffFailed = true;
+}
 
 // The image library reads TIFF through libtiff, which prints its complaints (even about tags it
 // merely does not know) on standard error; failures reach the caller through the results instead.
 void QuietTiffLibrary()
 {
-    static const bool quiet = (TIFFSetErrorHandler(nullptr), TIFFSetWarningHandler(nullptr), true);
+    static const bool quiet = (TIFFSetErrorHandler(RecordTiffError), TIFFSetWarningHandler(nullptr), true);
     (void)quiet;
 }
 
@@ -66,16 +76,22 @@ bool ScanImageFile::open(const std::filesystem::path& file)
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return false;
     int pages = 1;
+    bool cut = false;
     if (format == FIF_TIFF) {
+        tiffFailed = false;
         FIMULTIBITMAP* multi = FreeImage_OpenMultiBitmap(FIF_TIFF, file.c_str(), FALSE, TRUE, TRUE, 0);
         if (!multi)
             return false;
         pages = FreeImage_GetPageCount(multi);
         FreeImage_CloseMultiBitmap(multi, 0);
+        // Counting stops at a page whose link leads past the end or into nonsense: the pages after it
+        // are lost, not absent.
+        cut = tiffFailed;
     }
     m_file = file;
     m_format = format;
     m_pageCount = pages;
+    m_cut = cut;
     return true;
 }
 
@@ -138,4 +154,5 @@ void ScanImageFile::close()
     m_file.clear();
     m_format = -1;
     m_pageCount = 0;
+    m_cut = false;
 }

@@ -30,6 +30,9 @@ public:
 
     bool open(const std::filesystem::path& file);
     int pageCount() const { return m_pageCount; }
+    // The file ends, or its chain of pages breaks, after pageCount() pages that it announced more
+    // than: a multi-page TIFF cut short. The pages before the break are read as usual.
+    bool isCut() const { return m_cut; }
     std::optional<GreyImage> page(int index) const;
 
     static bool save(const GreyImage& image, const std::filesystem::path& file, ScanSaveFormat format,
@@ -42,4 +45,5 @@ private:
     std::filesystem::path m_file;
     int m_format = -1; // the library's format code
     int m_pageCount = 0;
+    bool m_cut = false;
 };

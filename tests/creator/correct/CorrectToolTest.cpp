@@ -124,13 +124,17 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     WriteBytes("scans/d-cut.png", png.substr(0, png.size() / 3));
     WriteBytes("scans/e-not-an-image.png", "hello");
     fs::copy_file(fs::path(TEST_DATA_DIR) / "files" / "empty.pdf", "scans/f-empty.pdf");
+    ASSERT_TRUE(ScanImageFile::saveTiffPages({ Sheet(21002, 7), Sheet(21003, 5), Sheet(21003, 5) }, "scans/g-cut.tif"));
+    const std::string tiff = ReadBytes("scans/g-cut.tif");
+    WriteBytes("scans/g-cut.tif", tiff.substr(0, tiff.size() / 2));
 
     const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" });
 
     EXPECT_EQ(run.status, 1);
     for (const char* named : { "The three corner marks are not found on scans/b-blank.png: the page is skipped",
              "The three corner marks are not found on scans/c-letter.png", "scans/d-cut.png",
-             "Unable to read the scan scans/e-not-an-image.png", "scans/f-empty.pdf" })
+             "Unable to read the scan scans/e-not-an-image.png", "scans/f-empty.pdf",
+             "The scan scans/g-cut.tif is cut short after page 1: the pages after it are lost, scan them again" })
         EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
     EXPECT_EQ(run.errors.find("a-good.png:"), std::string::npos) << run.errors;
     // The output's folder is missing: nothing can be written, and that is said too.
@@ -140,7 +144,8 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     EXPECT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" }).status, 1);
     // The English students file is "students.txt", which this folder lacks: no identity columns.
     EXPECT_EQ(ReadMarks("out/class.htm", "EN"),
-        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" } }));
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" },
+            { "21002", "", "", "7/20", "7.00", "FAILED", "no", "\"../scans/g-cut.tif\"" } }));
     EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
 }
 
