@@ -56,7 +56,7 @@ const char* CorrectUsage()
            "Each page read prints a progress line on standard error, such as [3/40] scans/a.tif page 2;\n"
            "a page without its three corner marks, or a scan that cannot be read, is named there and\n"
            "skipped; a multi-page TIFF cut short is named with the last page it still holds. The\n"
-           "marks file appears under its name only once the run has ended. The exit\n"
-           "status is 0 when every page was read, 1 when one was skipped or nothing could be marked,\n"
-           "2 for a command-line error.\n";
+           "marks file appears under its name only once the run has ended. The exit status is 0\n"
+           "when every page was read, 1 when one was skipped or nothing could be marked, 2 for a\n"
+           "command-line error.\n";
 }
