@@ -57,8 +57,7 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
 
 const char* BatchUsage()
 {
-    return "Usage: ordalon-batch [--language FR|EN|ES] [--key KEY] [--jobs N]\n"
-           "                     [--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini\n"
+    return "Usage: ordalon-batch [OPTION]... PROJECT.ini\n"
            "\n"
            "Runs a whole Ordalon generation without a window. The tool works in the project's\n"
            "folder: it reads PROJECT.ini (it never rewrites it), loads times.ttf from that folder\n"

@@ -31,8 +31,7 @@ ParsedCorrectOptions ParseCorrectOptions(int argc, const char* const* argv)
 
 const char* CorrectUsage()
 {
-    return "Usage: ordalon-correct [--language FR|EN|ES] [--jobs N] [--key KEY] [--out FILE]\n"
-           "                       PROJECT.ini SCAN...\n"
+    return "Usage: ordalon-correct [OPTION]... PROJECT.ini SCAN...\n"
            "\n"
            "Reads the filled answer sheets of a project back from their scans and writes the marks\n"
            "file that Tarvel's marks editor opens. The tool works in the project's folder: it reads\n"

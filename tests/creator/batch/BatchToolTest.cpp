@@ -43,8 +43,8 @@ TEST_F(BatchToolTest, HelpNamesEveryOptionAndWritesNothing)
     const ToolRun run = RunTool({ "--help" });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
-    for (const char* word : { "ordalon-batch [--language FR|EN|ES] [--key KEY] [--jobs N]",
-             "[--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini", "--language", "--key", "language.cfg", "EN",
+    for (const char* word : { "Usage: ordalon-batch [OPTION]... PROJECT.ini\n", "--pdf FILE", "--images", "--paper a4|letter",
+             "--jobs N", "--language", "--key", "language.cfg", "EN",
              "A,C,BD,,E", "one per core", "byte for byte", "100 pixels per inch", "3, 6 or 12 dots", "US Letter",
              "written whole or not at all", "[3/40] 00000002.png", "exit status" })
         EXPECT_NE(run.output.find(word), std::string::npos) << word;
