@@ -49,19 +49,8 @@ private:
     std::optional<COrdalonDlg> m_dialog;
 };
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = { name, nullptr };
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 void BM_PaintVisibleBand(benchmark::State& state)
 {
-    application();
     BenchDialog bench;
     QWidget* surface = bench.dialog().surface();
     // The surface alone, background and preview, as its paint event draws it; no child control.
@@ -74,7 +63,6 @@ BENCHMARK(BM_PaintVisibleBand)->Unit(benchmark::kMicrosecond);
 // Clicking the same box fills it and empties it in turn; both cost the same.
 void BM_LeftClickOnAnAnswerBox(benchmark::State& state)
 {
-    application();
     BenchDialog bench;
     QWidget* surface = bench.dialog().surface();
     const PixelRect box = SheetLayout(bench.dialog().m_settings).answerBox(1, 10, 2);

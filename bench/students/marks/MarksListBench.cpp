@@ -7,7 +7,6 @@
 #include "students/marks/CMarksEditDlg.h"
 #include "students/res/TarvelResources.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -30,16 +29,6 @@ public:
 private:
     std::string m_path;
 };
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = { name, nullptr };
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // The rows of the 30-student class file, repeated until the table is full and no further, so that
 // no message about rows left out stops the reading.
@@ -66,7 +55,6 @@ struct OpenEditor {
     OpenEditor()
         : chosen(filenames::windows1252Name(WriteFullClass()))
     {
-        Application();
         registerTarvelResources();
         dialog.open();
     }
