@@ -151,10 +151,21 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     engine.ShutdownSheetEngine();
 
     std::vector<MarkedPage> marked;
+    std::vector<std::string> markedNames;
     for (const ScanPage& page : pages) {
-        if (page.reading)
+        if (page.reading) {
             marked.push_back({ page.reading->studentNumber, key->rightAnswers(*page.reading), page.reading->doubt,
                 ScanLink(page, out.parent_path()) });
+            markedNames.push_back(page.name);
+        }
+    }
+    for (const auto& group : PagesSharingANumber(marked)) {
+        std::vector<std::string> names;
+        for (const std::size_t i : group) {
+            marked[i].doubt = true;
+            names.push_back(markedNames[i]);
+        }
+        reporter.showError(SharedNumberText(language, *marked[group.front()].number, names), language);
     }
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, layout.questionCount());

@@ -43,6 +43,16 @@ std::string ScanCutText(const LanguageCode& language, std::string_view file, int
                 ": las páginas siguientes se pierden, escanéelas de nuevo"_w1252)));
 }
 
+std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages)
+{
+    std::string list;
+    for (const std::string& page : pages)
+        list += (list.empty() ? "" : ", ") + page;
+    return around(choose(language, "Le numéro "_w1252, "The number ", "El número "_w1252), std::to_string(number),
+        around(choose(language, " figure sur plusieurs pages : ", " is on several pages: ", " figura en varias páginas: "_w1252),
+            list, choose(language, " (marquées douteuses)"_w1252, " (marked as doubts)", " (marcadas como dudosas)")));
+}
+
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page)
 {
     return around(choose(language, "Impossible de lire ", "Unable to read ", "Imposible leer "), page,

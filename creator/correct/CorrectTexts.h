@@ -7,11 +7,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string_view MarksFileSuffix(const LanguageCode& language);
 std::string ScanUnreadableText(const LanguageCode& language, std::string_view file);
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file);
 std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead);
+std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages);
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page);
 std::string NoCornerMarksText(const LanguageCode& language, std::string_view page);
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);

@@ -1,5 +1,8 @@
 #include "creator/engine/ClassMarks.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 MarksRow PageRow(const MarkedPage& page, int questions)
@@ -17,6 +20,22 @@ MarksRow PageRow(const MarkedPage& page, int questions)
 }
 
 } // namespace
+
+std::vector<std::vector<std::size_t>> PagesSharingANumber(const std::vector<MarkedPage>& pages)
+{
+    std::map<int, std::vector<std::size_t>> pagesOfNumber;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].number)
+            pagesOfNumber[*pages[i].number].push_back(i);
+    }
+    std::vector<std::vector<std::size_t>> shared;
+    for (auto& [number, group] : pagesOfNumber) {
+        if (group.size() > 1)
+            shared.push_back(std::move(group));
+    }
+    std::sort(shared.begin(), shared.end());
+    return shared;
+}
 
 std::vector<MarksRow> ClassMarks(const std::vector<MarkedPage>& pages,
     const std::optional<std::vector<StudentRecord>>& students, int questions)

@@ -7,6 +7,7 @@
 #include "creator/engine/MarksFileWriter.h"
 #include "creator/engine/StudentsFileReader.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct MarkedPage {
     bool doubt = false;
     std::string link;
 };
+
+// The pages that carry the same student number, a group a number, each in page order: one sheet
+// scanned twice, or a number filled in wrongly, which the teacher has to look at.
+std::vector<std::vector<std::size_t>> PagesSharingANumber(const std::vector<MarkedPage>& pages);
 
 std::vector<MarksRow> ClassMarks(const std::vector<MarkedPage>& pages,
     const std::optional<std::vector<StudentRecord>>& students, int questions);

@@ -149,6 +149,28 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
 }
 
+// One sheet scanned twice, or a number filled in wrongly: the pages stay, each a doubt, and are named.
+TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 20), "scans/b.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 14), "scans/c.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le numéro 21002 figure sur plusieurs pages : scans/a.png, scans/c.png (marquées douteuses)"_w1252)),
+        std::string::npos)
+        << run.errors;
+    const std::vector<RowFields> expected {
+        { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "20/20", "20.00", "ADMIS", "non", "\"scans/b.png\"" },
+        { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/a.png\"" },
+        { "21002", "MARTIN", "Jean", "14/20", "14.00", "ADMIS", "oui", "\"scans/c.png\"" },
+        { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
+    };
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
+}
+
 TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
 {
     ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
