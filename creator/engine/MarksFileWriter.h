@@ -1,14 +1,15 @@
 #pragma once
 // The marks file that the marks editor reads: an HTML table with a header row and one row per
-// student, in the words and markers of shared/MarkWords.h and in one language. A present row
-// holds the student number, with identity columns the family and first name, the raw mark
+// student, in the words and markers of shared/MarkWords.h and in one language. A present row holds
+// the student number, with identity columns the family and first name, the raw mark
 // ("right/questions"), the mark out of 20 with two decimals and a point, the verdict (pass from
-// 10), the doubt word and a link to the scan; an absent row holds the absent word, no link, and
-// the mark "0.00" that the editor itself stores for a mark of -1: the class average adds every
-// row's mark, absent ones included, so a -1 in the file would lower it. The editor finds its way by matching the header word's letters in order, so the bytes
-// before the header hold none of them, and a file without identity columns must not hold the
-// first-name header word's letters in order anywhere: when it would, its rows are written with
-// empty identity columns instead, which the editor reads as "?". The same rows give the same bytes.
+// 10), the doubt word and a link to the scan; an absent row holds the absent word, no link, and the
+// mark "0.00" that the editor itself stores for a mark of -1: the class average adds every row's
+// mark, absent ones included, so a -1 in the file would lower it. The editor finds its way by
+// matching the header word's letters in order, so the bytes before the header hold none of them,
+// and a file without identity columns must not hold the first-name header word's letters in order
+// anywhere: when it would, its rows are written with empty identity columns instead, which the
+// editor reads as "?". The same rows give the same bytes.
 
 #include "shared/LanguageCode.h"
 
