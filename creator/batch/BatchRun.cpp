@@ -22,7 +22,7 @@ bool writePdf(const SheetPdf& pdf, const std::filesystem::path& file, const std:
 {
     const std::string shownName = filenames::windows1252Name(typed);
     if (const auto problem = pdf.write(file)) {
-        reporter.showError(PdfWriteFailedText(language, shownName, cp1252::fromUtf8(*problem)), language);
+        reporter.showError(PdfWriteFailedText(language, shownName, SystemReasonText(language, *problem)), language);
         return false;
     }
     reporter.pdfWritten(shownName, pdf.pageCount());

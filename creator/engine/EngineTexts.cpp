@@ -144,3 +144,17 @@ std::string NumberList(const std::vector<int>& numbers)
         text += (text.empty() ? "" : ", ") + std::to_string(number);
     return text;
 }
+
+std::string SystemReasonText(const LanguageCode& language, std::error_code reason)
+{
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted
+        || reason == std::errc::read_only_file_system) {
+        return std::string(choose(language, "le dossier ou le fichier est en lecture seule",
+            "the folder or the file is read-only", "la carpeta o el fichero es de solo lectura"_w1252));
+    }
+    if (reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory)
+        return std::string(choose(language, "ce dossier n'existe pas", "this folder does not exist", "esta carpeta no existe"));
+    if (reason == std::errc::no_space_on_device)
+        return std::string(choose(language, "le disque est plein", "the disk is full", "el disco está lleno"_w1252));
+    return cp1252::fromUtf8(reason.message());
+}

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 std::string_view StudentNumberLabel(const LanguageCode& language);
@@ -36,3 +37,6 @@ std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fi
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);
 // "3, 7, 12": the numbers in decimal, separated by a comma and a blank.
 std::string NumberList(const std::vector<int>& numbers);
+// Why a file could not be written: the reasons a teacher meets in the language (read-only, no such
+// folder, a full disk), any other as the system says it.
+std::string SystemReasonText(const LanguageCode& language, std::error_code reason);

@@ -1,5 +1,6 @@
 #include "creator/shell/MainDialogTexts.h"
 
+#include "creator/engine/EngineTexts.h"
 #include "creator/res/resource.h"
 #include "platform/text/Cp1252.h"
 #include "platform/ui/DialogTemplate.h"
@@ -97,31 +98,6 @@ const std::vector<LocalizedText>& MainDialogTabTitles()
     return titles;
 }
 
-namespace {
-
-std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
-    std::string_view spanish)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-}
-
-// The reasons a teacher meets are said in the language; any other is the system's own text.
-std::string reasonText(const LanguageCode& language, std::error_code reason)
-{
-    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted
-        || reason == std::errc::read_only_file_system) {
-        return std::string(choose(language, "le dossier ou le fichier est en lecture seule",
-            "the folder or the file is read-only", "la carpeta o el fichero es de solo lectura"_w1252));
-    }
-    if (reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory)
-        return std::string(choose(language, "ce dossier n'existe pas", "this folder does not exist", "esta carpeta no existe"));
-    if (reason == std::errc::no_space_on_device)
-        return std::string(choose(language, "le disque est plein", "the disk is full", "el disco está lleno"_w1252));
-    return cp1252::fromUtf8(reason.message());
-}
-
-} // namespace
-
 std::string ProjectFileCreateErrorText(
     const LanguageCode& language, std::string_view fileName, std::string_view folder, std::error_code reason)
 {
@@ -131,5 +107,5 @@ std::string ProjectFileCreateErrorText(
         { "Unable to create the project file ", " in the folder ", ": no file has been written." },
         { "Imposible crear el fichero de proyecto ", " en la carpeta ", ": no se ha escrito ningún fichero."_w1252 });
     return std::string(before) + std::string(fileName) + std::string(inFolder) + std::string(folder) + " ("
-        + reasonText(language, reason) + ")" + std::string(after);
+        + SystemReasonText(language, reason) + ")" + std::string(after);
 }

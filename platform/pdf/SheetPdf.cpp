@@ -48,9 +48,9 @@ double centringMargin(double room, double length)
     return steps / kPlacementStepsPerInch * kPointsPerInch;
 }
 
-std::string systemReason(int error)
+std::error_code systemReason(int error)
 {
-    return std::generic_category().message(error);
+    return { error, std::generic_category() };
 }
 
 // qpdf's output into an open file, every write checked: qpdf's own file output does not notice a
@@ -132,14 +132,14 @@ void SheetPdf::addPage(const FlateImage& image)
     ++m_pageCount;
 }
 
-std::optional<std::string> SheetPdf::write(const std::filesystem::path& file) const
+std::optional<std::error_code> SheetPdf::write(const std::filesystem::path& file) const
 {
     const std::filesystem::path temporary
         = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) + ".part");
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return systemReason(errno);
-    std::optional<std::string> problem;
+    std::optional<std::error_code> problem;
     try {
         CheckedFileOutput output(descriptor);
         QPDFWriter writer(m_document->pdf);
@@ -149,8 +149,8 @@ std::optional<std::string> SheetPdf::write(const std::filesystem::path& file) co
         writer.write();
     } catch (const std::system_error& error) {
         problem = systemReason(error.code().value());
-    } catch (const std::exception& error) {
-        problem = error.what();
+    } catch (const std::exception&) {
+        problem = std::make_error_code(std::errc::io_error);
     }
     // The data is on the disk before the rename, so that a full disk shows here and not later.
     if (!problem && ::fsync(descriptor) != 0)
@@ -161,7 +161,7 @@ std::optional<std::string> SheetPdf::write(const std::filesystem::path& file) co
         std::error_code renameError;
         std::filesystem::rename(temporary, file, renameError);
         if (renameError)
-            problem = renameError.message();
+            problem = renameError;
     }
     if (problem) {
         std::error_code ignored;

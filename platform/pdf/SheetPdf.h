@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <string>
 
 enum class Paper {
@@ -30,8 +31,9 @@ public:
 
     void addPage(const FlateImage& image);
     int pageCount() const { return m_pageCount; }
-    // Empty when the whole document is on disk under file; otherwise why it is not.
-    std::optional<std::string> write(const std::filesystem::path& file) const;
+    // Empty when the whole document is on disk under file; otherwise the system's reason why it is
+    // not (an input/output error when the PDF library failed on its own).
+    std::optional<std::error_code> write(const std::filesystem::path& file) const;
 
 private:
     struct Document;

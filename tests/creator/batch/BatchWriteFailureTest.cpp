@@ -42,12 +42,12 @@ TEST_F(BatchToolTest, AFileThatCannotBeWrittenIsReportedAndNothingHalfWrittenSta
             },
             { "--pdf", "../locked/sheets.pdf", "Chimie.ini" },
             kProgress
-                + "Erreur: Impossible d'écrire le fichier PDF ../locked/sheets.pdf : Permission denied. Aucun PDF n'a "
-                  "été écrit.\n",
+                + "Erreur: Impossible d'écrire le fichier PDF ../locked/sheets.pdf : le dossier ou le fichier est en "
+                  "lecture seule. Aucun PDF n'a été écrit.\n",
             {} },
         { "PDF in a folder that does not exist", [] {}, { "--pdf", "../nowhere/sheets.pdf", "Chimie.ini" },
             kProgress
-                + "Erreur: Impossible d'écrire le fichier PDF ../nowhere/sheets.pdf : No such file or directory. Aucun "
+                + "Erreur: Impossible d'écrire le fichier PDF ../nowhere/sheets.pdf : ce dossier n'existe pas. Aucun "
                   "PDF n'a été écrit.\n",
             {} },
         { "a converted image on a full device", [] { fs::create_symlink("/dev/full", "00000001.png"); },
@@ -120,8 +120,8 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
         if (c.format == 4) {
             EXPECT_EQ(left, (std::map<std::string, std::size_t> {})) << c.name;
             EXPECT_TRUE(run.errors.ends_with(
-                "Erreur: Impossible d'écrire le fichier PDF ../full/sheets.pdf : No space left on device. Aucun PDF "
-                "n'a été écrit.\n"))
+                "Erreur: Impossible d'écrire le fichier PDF ../full/sheets.pdf : le disque est plein. Aucun PDF n'a "
+                "été écrit.\n"))
                 << run.errors;
         } else {
             // Which sheets got the room depends on the threads writing at once: every BMP left is
