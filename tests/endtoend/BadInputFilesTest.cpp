@@ -9,9 +9,7 @@
 #include "creator/shell/ProjectFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
-#include "platform/workbook/FreeXlSheetReader.h"
-#include "platform/workbook/IsolatedSheetReader.h"
-#include "platform/workbook/SheetWorkbook.h"
+#include "platform/workbook/ClassListWorkbook.h"
 #include "shared/LanguageFile.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/IMarksListCells.h"
@@ -120,9 +118,7 @@ TEST(BadInputFiles, EveryReaderRefusesAtOnceWithItsOpenMessageAndLosesNothing)
         StudentsFile file(folder.path(), french);
         EntryForm form(file, messages);
         form.boxes = { "20240001", "Jean", "Dupont" };
-        FreeXlSheetReader freeXl(".");
-        IsolatedSheetReader isolated(freeXl);
-        SheetWorkbook workbook(isolated);
+        ClassListWorkbook workbook;
         ExcelConversion conversion(workbook, form, messages, french);
         conversion.OpenChosenWorkbook(filenames::windows1252Name(bad));
         const ShownMessage openMessage { "Impossible d'ouvrir le fichier Excel \"" + filenames::windows1252Name(bad) + "\"",

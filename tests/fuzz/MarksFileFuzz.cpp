@@ -8,6 +8,7 @@
 #include "shared/MessageSink.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/IMarksListCells.h"
+#include "students/marks/MarkRounding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -53,7 +54,8 @@ void RunOperation(CMarksEditor& editor, FuzzedDataProvider& script)
         break;
     case 3: {
         std::string points = script.ConsumeRandomLengthString(16);
-        int rounding = script.ConsumeIntegralInRange(-1, 4);
+        // Every rule, and one index on each side of them, which must change nothing.
+        int rounding = script.ConsumeIntegralInRange(-1, kRoundingRuleCount);
         editor.UpdateMarks(points, rounding, {});
         break;
     }
