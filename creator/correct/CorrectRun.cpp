@@ -3,6 +3,7 @@
 #include "creator/batch/AnswerKey.h"
 #include "creator/batch/ToolProject.h"
 #include "creator/correct/CorrectTexts.h"
+#include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/ClassMarks.h"
 #include "creator/engine/OutputFormat.h"
@@ -11,7 +12,6 @@
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
 #include "creator/engine/StudentsFileReader.h"
-#include "platform/image/ScanImageFile.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
 #include "shared/StudentsFileName.h"
@@ -48,7 +48,7 @@ std::optional<GreyImage> KeySheet(const CorrectOptions& options, SheetEngine& en
     }
     const auto format = OutputFormatFor(engine.settings().m_nOutputFormat);
     const std::string model = engine.settings().m_strCorrectionModelName + std::string(format ? format->extension : ".bmp");
-    ScanImageFile file;
+    ScanDocument file;
     std::optional<GreyImage> image = file.open(filenames::nativePath(model)) ? file.page(0) : std::nullopt;
     if (!image)
         reporter.showError(NoCorrectionModelText(language, model), language);

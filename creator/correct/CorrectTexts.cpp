@@ -53,6 +53,17 @@ std::string SharedNumberText(const LanguageCode& language, int number, const std
             list, choose(language, " (marquées douteuses)"_w1252, " (marked as doubts)", " (marcadas como dudosas)")));
 }
 
+std::string PageTooLargeText(const LanguageCode& language, std::string_view page, int width, int height)
+{
+    const std::string pixels = std::to_string(width) + " x " + std::to_string(height);
+    return around(around(choose(language, "La page ", "The page ", "La página "_w1252), page,
+                      choose(language, " est trop grande (", " is too large (", " es demasiado grande (")),
+        pixels,
+        choose(language, " pixels) : scannez-la à 600 dpi au plus ; page ignorée"_w1252,
+            " pixels): scan it at 600 dpi or less; the page is skipped",
+            " píxeles): escanéela a 600 ppp como máximo; se omite la página"_w1252));
+}
+
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page)
 {
     return around(choose(language, "Impossible de lire ", "Unable to read ", "Imposible leer "), page,

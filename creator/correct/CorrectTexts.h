@@ -14,6 +14,7 @@ std::string ScanUnreadableText(const LanguageCode& language, std::string_view fi
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file);
 std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead);
 std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages);
+std::string PageTooLargeText(const LanguageCode& language, std::string_view page, int width, int height);
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page);
 std::string NoCornerMarksText(const LanguageCode& language, std::string_view page);
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);

@@ -33,3 +33,8 @@ std::optional<GreyImage> ScanDocument::page(int index) const
 {
     return m_isPdf ? m_pdf.page(index) : m_image.page(index);
 }
+
+std::optional<PageSize> ScanDocument::pageSize(int index) const
+{
+    return m_isPdf ? m_pdf.pageSize(index) : m_image.pageSize(index);
+}

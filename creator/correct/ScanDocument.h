@@ -16,6 +16,7 @@ public:
     // Pages were lost where the file was cut (see ScanImageFile::isCut); a damaged PDF fails to open.
     bool isCut() const;
     std::optional<GreyImage> page(int index) const;
+    std::optional<PageSize> pageSize(int index) const;
 
 private:
     bool m_isPdf = false;

@@ -5,11 +5,16 @@
 #include "platform/text/FileNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// Far above a sheet scanned at 600 dpi (A4: 35 million pixels), so that no page decoded at once on
+// every core can take the machine's memory: an A4 at 1200 dpi is refused.
+constexpr std::uint64_t kLargestPagePixels = 100'000'000;
 
 std::vector<std::filesystem::path> ExpandFolders(const std::vector<std::filesystem::path>& scans)
 {
@@ -72,12 +77,17 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
         for (std::size_t i = next++; i < pages.size(); i = next++) {
             ScanPage& page = pages[i];
             ScanDocument document;
-            const std::optional<GreyImage> image = document.open(page.file) ? document.page(page.index) : std::nullopt;
+            const bool opened = document.open(page.file);
+            const std::optional<PageSize> size = opened ? document.pageSize(page.index) : std::nullopt;
+            const bool tooLarge = size && size->pixels() > kLargestPagePixels;
+            const std::optional<GreyImage> image = opened && !tooLarge ? document.page(page.index) : std::nullopt;
             if (image)
                 page.reading = reader.read(*image);
             const std::lock_guard lock(reporting);
             ++finished;
-            if (!image)
+            if (tooLarge)
+                reporter.showError(PageTooLargeText(language, page.name, size->width, size->height), language);
+            else if (!image)
                 reporter.showError(PageUnreadableText(language, page.name), language);
             else if (!page.reading)
                 reporter.showError(NoCornerMarksText(language, page.name), language);

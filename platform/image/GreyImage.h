@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+// A page's size in pixels, known before its pixels are decoded.
+struct PageSize {
+    int width = 0;
+    int height = 0;
+
+    std::uint64_t pixels() const { return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height); }
+};
+
 struct GreyImage {
     int width = 0;
     int height = 0;

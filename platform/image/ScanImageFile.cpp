@@ -95,6 +95,31 @@ bool ScanImageFile::open(const std::filesystem::path& file)
     return true;
 }
 
+std::optional<PageSize> ScanImageFile::pageSize(int index) const
+{
+    if (index < 0 || index >= m_pageCount)
+        return std::nullopt;
+    const auto format = static_cast<FREE_IMAGE_FORMAT>(m_format);
+    FIBITMAP* header = nullptr;
+    FIMULTIBITMAP* multi = nullptr;
+    if (format != FIF_TIFF) {
+        header = FreeImage_Load(format, m_file.c_str(), FIF_LOAD_NOPIXELS);
+    } else if ((multi = FreeImage_OpenMultiBitmap(FIF_TIFF, m_file.c_str(), FALSE, TRUE, TRUE, FIF_LOAD_NOPIXELS))) {
+        header = FreeImage_LockPage(multi, index);
+    }
+    std::optional<PageSize> size;
+    if (header)
+        size = PageSize { static_cast<int>(FreeImage_GetWidth(header)), static_cast<int>(FreeImage_GetHeight(header)) };
+    if (multi) {
+        if (header)
+            FreeImage_UnlockPage(multi, header, FALSE);
+        FreeImage_CloseMultiBitmap(multi, 0);
+    } else if (header) {
+        FreeImage_Unload(header);
+    }
+    return size;
+}
+
 std::optional<GreyImage> ScanImageFile::page(int index) const
 {
     if (index < 0 || index >= m_pageCount)

@@ -34,6 +34,8 @@ public:
     // than: a multi-page TIFF cut short. The pages before the break are read as usual.
     bool isCut() const { return m_cut; }
     std::optional<GreyImage> page(int index) const;
+    // The page's size from its header, without decoding its pixels; none when it cannot be read.
+    std::optional<PageSize> pageSize(int index) const;
 
     static bool save(const GreyImage& image, const std::filesystem::path& file, ScanSaveFormat format,
         int jpegQuality = 75);

@@ -6,6 +6,8 @@
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -33,6 +35,19 @@ bool PdfScanFile::open(const std::filesystem::path& file)
 int PdfScanFile::pageCount() const
 {
     return m_document ? m_document->pages() : 0;
+}
+
+std::optional<PageSize> PdfScanFile::pageSize(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return std::nullopt;
+    const std::unique_ptr<poppler::page> page(m_document->create_page(index));
+    if (!page)
+        return std::nullopt;
+    // Points are 1/72 inch; the renderer rounds the same way.
+    const poppler::rectf box = page->page_rect();
+    const auto dots = [](double points) { return static_cast<int>(std::min(std::ceil(points / 72.0 * kDotsPerInch), 1e9)); };
+    return PageSize { dots(std::abs(box.width())), dots(std::abs(box.height())) };
 }
 
 std::optional<GreyImage> PdfScanFile::page(int index) const

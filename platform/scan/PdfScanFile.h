@@ -27,6 +27,8 @@ public:
     bool open(const std::filesystem::path& file);
     int pageCount() const;
     std::optional<GreyImage> page(int index) const;
+    // The size the page would have at 300 dots per inch, without rendering it.
+    std::optional<PageSize> pageSize(int index) const;
 
 private:
     std::unique_ptr<poppler::document> m_document;

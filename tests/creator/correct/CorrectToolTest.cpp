@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -127,6 +128,8 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     ASSERT_TRUE(ScanImageFile::saveTiffPages({ Sheet(21002, 7), Sheet(21003, 5), Sheet(21003, 5) }, "scans/g-cut.tif"));
     const std::string tiff = ReadBytes("scans/g-cut.tif");
     WriteBytes("scans/g-cut.tif", tiff.substr(0, tiff.size() / 2));
+    // A PNG whose header claims 20000 x 20000 pixels, 99 bytes in all: refused before decoding.
+    fs::copy_file(fs::path(TEST_DATA_DIR) / "files" / "huge-page.png", "scans/h-huge.png");
 
     const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" });
 
@@ -134,7 +137,8 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     for (const char* named : { "The three corner marks are not found on scans/b-blank.png: the page is skipped",
              "The three corner marks are not found on scans/c-letter.png", "scans/d-cut.png",
              "Unable to read the scan scans/e-not-an-image.png", "scans/f-empty.pdf",
-             "The scan scans/g-cut.tif is cut short after page 1: the pages after it are lost, scan them again" })
+             "The scan scans/g-cut.tif is cut short after page 1: the pages after it are lost, scan them again",
+             "The page scans/h-huge.png is too large (20000 x 20000 pixels): scan it at 600 dpi or less; the page is skipped" })
         EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
     EXPECT_EQ(run.errors.find("a-good.png:"), std::string::npos) << run.errors;
     // The output's folder is missing: nothing can be written, and that is said too.
@@ -171,18 +175,26 @@ TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
 }
 
+// The model is gone, or a named pipe stands under its name (which would keep a reader waiting).
 TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
 {
     ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
-    fs::remove(filenames::nativePath("OptiqueModèleCorrigé.png"_w1252));
-    WriteBytes("Optique - notes.htm", "older");
+    const fs::path model = filenames::nativePath("OptiqueModèleCorrigé.png"_w1252);
+    for (const bool pipe : { false, true }) {
+        fs::remove(model);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(model.c_str(), 0600), 0);
+        }
+        WriteBytes("Optique - notes.htm", "older");
 
-    const ToolRun run = RunCorrect({ "--language", "FR", "Optique.ini", "scans/a.png" });
+        const ToolRun run = RunCorrect({ "--language", "FR", "Optique.ini", "scans/a.png" });
 
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find(cp1252::toUtf8("Modèle de correction introuvable : OptiqueModèleCorrigé.png"_w1252)), std::string::npos)
-        << run.errors;
-    EXPECT_EQ(ReadBytes("Optique - notes.htm"), "older");
+        EXPECT_EQ(run.status, 1) << pipe;
+        EXPECT_NE(run.errors.find(cp1252::toUtf8("Modèle de correction introuvable : OptiqueModèleCorrigé.png"_w1252)),
+            std::string::npos)
+            << run.errors;
+        EXPECT_EQ(ReadBytes("Optique - notes.htm"), "older");
+    }
 }
 
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
