@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's system would receive it: the package passes
 # lintian without an error, its menu entries and its AppStream metainfo validate, the entries' icons
-# and the tools' manual pages are there, it asks for Qt's French and Spanish translations, every
+# and every program's manual page are there, it asks for Qt's French and Spanish translations, every
 # program of it answers --version with the package's version and is named in the metainfo, and its
 # ordalon-batch, started from the unpacked tree, generates the example project in a folder of its
 # own with the system's Times New Roman.
@@ -25,8 +25,9 @@ dpkg-deb -x "$package" "$work/root"
 for entry in "$work"/root/usr/share/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") does not validate"
 done
-for tool in ordalon-batch ordalon-correct; do
-  [ -s "$work/root/usr/share/man/man1/$tool.1.gz" ] || fail "the package has no manual page for $tool"
+for program in "$work"/root/usr/bin/*; do
+  name=$(basename "$program")
+  [ -s "$work/root/usr/share/man/man1/$name.1.gz" ] || fail "the package has no manual page for $name"
 done
 for icon in $(sed -n 's/^Icon=//p' "$work"/root/usr/share/applications/*.desktop | sort -u); do
   for size in 16 32 48 64 128 256; do
