@@ -37,11 +37,16 @@ int PdfScanFile::pageCount() const
     return m_document ? m_document->pages() : 0;
 }
 
-std::optional<PageSize> PdfScanFile::pageSize(int index) const
+std::unique_ptr<poppler::page> PdfScanFile::openPage(int index) const
 {
     if (index < 0 || index >= pageCount())
-        return std::nullopt;
-    const std::unique_ptr<poppler::page> page(m_document->create_page(index));
+        return nullptr;
+    return std::unique_ptr<poppler::page>(m_document->create_page(index));
+}
+
+std::optional<PageSize> PdfScanFile::pageSize(int index) const
+{
+    const std::unique_ptr<poppler::page> page = openPage(index);
     if (!page)
         return std::nullopt;
     // Points are 1/72 inch; the renderer rounds the same way.
@@ -52,9 +57,7 @@ std::optional<PageSize> PdfScanFile::pageSize(int index) const
 
 std::optional<GreyImage> PdfScanFile::page(int index) const
 {
-    if (index < 0 || index >= pageCount())
-        return std::nullopt;
-    const std::unique_ptr<poppler::page> page(m_document->create_page(index));
+    const std::unique_ptr<poppler::page> page = openPage(index);
     if (!page)
         return std::nullopt;
     poppler::page_renderer renderer;

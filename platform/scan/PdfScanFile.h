@@ -13,6 +13,7 @@
 
 namespace poppler {
 class document;
+class page;
 }
 
 class PdfScanFile {
@@ -31,5 +32,8 @@ public:
     std::optional<PageSize> pageSize(int index) const;
 
 private:
+    // None for an index out of range or a page the library cannot make.
+    std::unique_ptr<poppler::page> openPage(int index) const;
+
     std::unique_ptr<poppler::document> m_document;
 };
