@@ -5,8 +5,8 @@
 #include "platform/text/FileNames.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 

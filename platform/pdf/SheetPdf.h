@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 enum class Paper {
     A4,

@@ -73,10 +73,12 @@ class TemporaryFile {
 public:
     TemporaryFile()
     {
-        std::error_code noTemporaryFolder;
-        std::filesystem::path folder = std::filesystem::temp_directory_path(noTemporaryFolder);
-        if (noTemporaryFolder)
-            folder = "/tmp";
+        std::error_code noFolder;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
+        if (noFolder) {
+            m_error = noFolder.value();
+            return;
+        }
         std::string pattern = (folder / "workbook-XXXXXX").string();
         const int descriptor = ::mkstemp(pattern.data());
         m_error = descriptor < 0 ? errno : 0;
