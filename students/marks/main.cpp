@@ -1,17 +1,10 @@
-#include "platform/ui/MessageBoxService.h"
-#include "shared/ProgramStart.h"
+#include "shared/WindowedProgram.h"
 #include "students/marks/CMarksEditorApp.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    const ProgramStart start = HandleProgramStart(argc, argv, "tarvel-marks");
-    if (start.versionPrinted)
+    return RunWindowedProgram(argc, argv, { "tarvel-marks", "Tarvel", {}, [] {
+        CMarksEditorApp().InitInstance();
         return 0;
-    QApplication application(argc, argv);
-    if (!start.workingFolderProblem.empty())
-        ui::messageBox(start.workingFolderProblem, "Tarvel", MessageIcon::Error);
-    CMarksEditorApp().InitInstance();
-    return 0;
+    } });
 }
