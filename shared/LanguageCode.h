@@ -2,7 +2,8 @@
 // The language code of a program: "FR", "EN" or "ES", kept in a field of four characters (three and
 // the terminating zero), and the one rule by which every localized text is chosen from it. Each place
 // tests the code against literal codes in its own fixed order, and any other code takes the last
-// branch; TextOrder names the two orders the programs use.
+// branch; TextOrder names the two orders the programs use. A text is a LocalizedText; ChooseText
+// picks among other things kept per language, such as a table of words.
 
 #include <cstring>
 #include <string_view>
@@ -34,3 +35,15 @@ const Text& ChooseText(const LanguageCode& code, TextOrder order, const Text& fr
         return code == "FR" ? french : code == "EN" ? english : spanish;
     return code == "EN" ? english : code == "ES" ? spanish : french;
 }
+
+// One text in the three languages, Windows-1252. Tables of them can be constexpr.
+struct LocalizedText {
+    std::string_view french;
+    std::string_view english;
+    std::string_view spanish;
+
+    std::string_view in(const LanguageCode& code, TextOrder order) const
+    {
+        return ChooseText(code, order, french, english, spanish);
+    }
+};

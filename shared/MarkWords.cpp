@@ -23,7 +23,7 @@ bool IsWordOfAnyLanguage(std::string_view text, Member word)
 
 const MarkWords& MarkWords::For(const LanguageCode& language)
 {
-    return *ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kAllWords[0], kAllWords[1], kAllWords[2]);
+    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kFrench, kEnglish, kSpanish);
 }
 
 bool IsPassWord(std::string_view text)

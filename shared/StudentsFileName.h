@@ -10,6 +10,6 @@
 
 inline std::string_view StudentsFileName(const LanguageCode& language)
 {
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, "étudiants.txt"_w1252, "students.txt"_w1252,
-        "estudiantes.txt"_w1252);
+    return LocalizedText { "étudiants.txt"_w1252, "students.txt", "estudiantes.txt"_w1252 }.in(
+        language, TextOrder::FrenchEnglishElseSpanish);
 }

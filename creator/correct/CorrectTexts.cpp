@@ -1,108 +1,101 @@
 #include "creator/correct/CorrectTexts.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/Substitute.h"
 
-namespace {
-
-std::string_view choose(const LanguageCode& language, std::string_view french, std::string_view english,
-    std::string_view spanish)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-}
-
-std::string around(std::string_view before, std::string_view value, std::string_view after = {})
-{
-    return std::string(before) + std::string(value) + std::string(after);
-}
-
-} // namespace
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string_view MarksFileSuffix(const LanguageCode& language)
 {
-    return choose(language, " - notes.htm", " - marks.htm", " - notas.htm");
+    return LocalizedText { " - notes.htm", " - marks.htm", " - notas.htm" }.in(language, kOrder);
 }
 
 std::string ScanUnreadableText(const LanguageCode& language, std::string_view file)
 {
-    return around(choose(language, "Impossible de lire le scan ", "Unable to read the scan ", "Imposible leer el escaneo "), file);
+    constexpr LocalizedText pattern { "Impossible de lire le scan %1", "Unable to read the scan %1",
+        "Imposible leer el escaneo %1" };
+    return substitute(pattern.in(language, kOrder), { file });
 }
 
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file)
 {
-    return around(choose(language, "Le scan ", "The scan ", "El escaneo "), file,
-        choose(language, " ne contient aucune page", " holds no page", " no contiene ninguna página"_w1252));
+    constexpr LocalizedText pattern { "Le scan %1 ne contient aucune page", "The scan %1 holds no page",
+        "El escaneo %1 no contiene ninguna página"_w1252 };
+    return substitute(pattern.in(language, kOrder), { file });
 }
 
 std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead)
 {
-    return around(choose(language, "Le scan ", "The scan ", "El escaneo "), file,
-        around(choose(language, " est coupé après la page "_w1252, " is cut short after page ", " está cortado después de la página "_w1252),
-            std::to_string(pagesRead),
-            choose(language, " : les pages suivantes sont perdues, scannez-les de nouveau",
-                ": the pages after it are lost, scan them again",
-                ": las páginas siguientes se pierden, escanéelas de nuevo"_w1252)));
+    constexpr LocalizedText pattern {
+        "Le scan %1 est coupé après la page %2 : les pages suivantes sont perdues, scannez-les de nouveau"_w1252,
+        "The scan %1 is cut short after page %2: the pages after it are lost, scan them again",
+        "El escaneo %1 está cortado después de la página %2: las páginas siguientes se pierden, escanéelas de nuevo"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { file, std::to_string(pagesRead) });
 }
 
 std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages)
 {
+    constexpr LocalizedText pattern { "Le numéro %1 figure sur plusieurs pages : %2 (marquées douteuses)"_w1252,
+        "The number %1 is on several pages: %2 (marked as doubts)",
+        "El número %1 figura en varias páginas: %2 (marcadas como dudosas)"_w1252 };
     std::string list;
     for (const std::string& page : pages)
         list += (list.empty() ? "" : ", ") + page;
-    return around(choose(language, "Le numéro "_w1252, "The number ", "El número "_w1252), std::to_string(number),
-        around(choose(language, " figure sur plusieurs pages : ", " is on several pages: ", " figura en varias páginas: "_w1252),
-            list, choose(language, " (marquées douteuses)"_w1252, " (marked as doubts)", " (marcadas como dudosas)")));
+    return substitute(pattern.in(language, kOrder), { std::to_string(number), list });
 }
 
 std::string PageTooLargeText(const LanguageCode& language, std::string_view page, int width, int height)
 {
-    const std::string pixels = std::to_string(width) + " x " + std::to_string(height);
-    return around(around(choose(language, "La page ", "The page ", "La página "_w1252), page,
-                      choose(language, " est trop grande (", " is too large (", " es demasiado grande (")),
-        pixels,
-        choose(language, " pixels) : scannez-la à 600 dpi au plus ; page ignorée"_w1252,
-            " pixels): scan it at 600 dpi or less; the page is skipped",
-            " píxeles): escanéela a 600 ppp como máximo; se omite la página"_w1252));
+    constexpr LocalizedText pattern {
+        "La page %1 est trop grande (%2 x %3 pixels) : scannez-la à 600 dpi au plus ; page ignorée"_w1252,
+        "The page %1 is too large (%2 x %3 pixels): scan it at 600 dpi or less; the page is skipped",
+        "La página %1 es demasiado grande (%2 x %3 píxeles): escanéela a 600 ppp como máximo; se omite la página"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { page, std::to_string(width), std::to_string(height) });
 }
 
 std::string PageUnreadableText(const LanguageCode& language, std::string_view page)
 {
-    return around(choose(language, "Impossible de lire ", "Unable to read ", "Imposible leer "), page,
-        choose(language, " : page ignorée"_w1252, ": the page is skipped", ": se omite la página"_w1252));
+    constexpr LocalizedText pattern { "Impossible de lire %1 : page ignorée"_w1252, "Unable to read %1: the page is skipped",
+        "Imposible leer %1: se omite la página"_w1252 };
+    return substitute(pattern.in(language, kOrder), { page });
 }
 
 std::string NoCornerMarksText(const LanguageCode& language, std::string_view page)
 {
-    return around(choose(language, "Les trois marques de coin sont introuvables sur ", "The three corner marks are not found on ",
-                      "No se encuentran las tres marcas de esquina en "),
-        page, choose(language, " : page ignorée"_w1252, ": the page is skipped", ": se omite la página"_w1252));
+    constexpr LocalizedText pattern { "Les trois marques de coin sont introuvables sur %1 : page ignorée"_w1252,
+        "The three corner marks are not found on %1: the page is skipped",
+        "No se encuentran las tres marcas de esquina en %1: se omite la página"_w1252 };
+    return substitute(pattern.in(language, kOrder), { page });
 }
 
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model)
 {
-    return around(choose(language, "Modèle de correction introuvable : "_w1252, "Correction model not found: ",
-                      "No se encuentra el modelo de corrección: "_w1252),
-        model,
-        choose(language, " (donnez les bonnes réponses avec --key)"_w1252, " (give the right answers with --key)",
-            " (indique las respuestas correctas con --key)"));
+    constexpr LocalizedText pattern { "Modèle de correction introuvable : %1 (donnez les bonnes réponses avec --key)"_w1252,
+        "Correction model not found: %1 (give the right answers with --key)",
+        "No se encuentra el modelo de corrección: %1 (indique las respuestas correctas con --key)"_w1252 };
+    return substitute(pattern.in(language, kOrder), { model });
 }
 
 std::string ModelUnreadableText(const LanguageCode& language, std::string_view model)
 {
-    return around(choose(language, "Le modèle de correction n'a pas pu être lu : "_w1252, "The correction model could not be read: ",
-                      "No se pudo leer el modelo de corrección: "_w1252),
-        model);
+    constexpr LocalizedText pattern { "Le modèle de correction n'a pas pu être lu : %1"_w1252,
+        "The correction model could not be read: %1", "No se pudo leer el modelo de corrección: %1"_w1252 };
+    return substitute(pattern.in(language, kOrder), { model });
 }
 
 std::string MarksFileFailedText(const LanguageCode& language, std::string_view file)
 {
-    return around(choose(language, "Impossible d'écrire le fichier de notes "_w1252, "Unable to write the marks file ",
-                      "Imposible escribir el archivo de notas "),
-        file);
+    constexpr LocalizedText pattern { "Impossible d'écrire le fichier de notes %1"_w1252, "Unable to write the marks file %1",
+        "Imposible escribir el archivo de notas %1" };
+    return substitute(pattern.in(language, kOrder), { file });
 }
 
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount)
 {
     if (pageCount <= 1)
         return std::string(file);
-    return around(file, choose(language, " page ", " page ", " página "_w1252), std::to_string(page + 1));
+    constexpr LocalizedText pattern { "%1 page %2", "%1 page %2", "%1 página %2"_w1252 };
+    return substitute(pattern.in(language, kOrder), { file, std::to_string(page + 1) });
 }

@@ -24,8 +24,7 @@ std::string_view FontMissingText(const LanguageCode& language);
 std::string_view GraphicsFailedText(const LanguageCode& language);
 // The message that the students file could not be loaded, followed by the name looked for.
 std::string StudentsFileMissingText(const LanguageCode& language, std::string_view fileName);
-std::string_view ConversionErrorPrefix(const LanguageCode& language);
-// The prefix followed directly by the output file's extension: "Erreur lors de la conversion en .png".
+// Names the output file's extension right after the words: "Erreur lors de la conversion en .png".
 std::string ConversionErrorText(const LanguageCode& language, std::string_view extension);
 std::string_view QuestionCountText(const LanguageCode& language);
 std::string_view AnswerCountText(const LanguageCode& language);

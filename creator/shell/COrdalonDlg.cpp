@@ -120,10 +120,10 @@ void COrdalonDlg::setLanguageTexts()
     m_settings.m_strTitle = DefaultTitle(m_szLanguage);
     m_settings.m_strEmptyModelName = DefaultEmptyModelName(m_szLanguage);
     m_settings.m_strProjectName = DefaultProjectName(m_szLanguage);
-    for (const LocalizedText& tip : MainDialogToolTips())
-        m_pToolTip->addTool(tip.id, tip.in(m_szLanguage));
-    for (const LocalizedText& title : MainDialogTabTitles())
-        insertTab(IDC_TABS, title.id, title.in(m_szLanguage));
+    for (const ControlLocalizedText& tip : MainDialogToolTips())
+        m_pToolTip->addTool(tip.id, tip.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
+    for (const ControlLocalizedText& title : MainDialogTabTitles())
+        insertTab(IDC_TABS, title.id, title.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
     ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, MainDialogControlTexts());
 }
 

@@ -3,10 +3,8 @@
 #include "creator/engine/EngineTexts.h"
 #include "creator/res/resource.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Substitute.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <tuple>
-#include <utility>
 
 const std::vector<ui::ControlText>& MainDialogControlTexts()
 {
@@ -33,49 +31,49 @@ const std::vector<ui::ControlText>& MainDialogControlTexts()
     return texts;
 }
 
-const std::vector<LocalizedText>& MainDialogToolTips()
+const std::vector<ControlLocalizedText>& MainDialogToolTips()
 {
-    static const std::vector<LocalizedText> tips {
-        { IDC_QUESTION_COUNT_LABEL, "Nombre de questions de l'énoncé."_w1252, "Exam number of questions",
-            "Número de preguntas del examen (entre 2 y 100)"_w1252 },
-        { IDC_ANSWER_COUNT_LABEL, "Nombre (maximal) de réponses proposées à chaque question (A, B, C, ...)."_w1252,
-            "Number of possible answers (A, B, C, ...).", "Número de respuestas posibles (A, B, C, ...)."_w1252 },
-        { IDC_TITLE_LABEL, "Intitulé de l'épreuve. Doit tenir sur une seule ligne."_w1252, "Exam title",
-            "Título del examen"_w1252 },
+    static const std::vector<ControlLocalizedText> tips {
+        { IDC_QUESTION_COUNT_LABEL, { "Nombre de questions de l'énoncé."_w1252, "Exam number of questions",
+            "Número de preguntas del examen (entre 2 y 100)"_w1252 } },
+        { IDC_ANSWER_COUNT_LABEL, { "Nombre (maximal) de réponses proposées à chaque question (A, B, C, ...)."_w1252,
+            "Number of possible answers (A, B, C, ...).", "Número de respuestas posibles (A, B, C, ...)."_w1252 } },
+        { IDC_TITLE_LABEL, { "Intitulé de l'épreuve. Doit tenir sur une seule ligne."_w1252, "Exam title",
+            "Título del examen"_w1252 } },
         { IDC_INDIVIDUALIZED,
-            "Les copies individualisées marquent le numéro d'étudiant à partir des renseignements contenus dans le "
+            { "Les copies individualisées marquent le numéro d'étudiant à partir des renseignements contenus dans le "
             "fichier étudiants.txt."_w1252,
             "With individualized papers, the software writes each student number thanks to the students.txt datas.",
             "Con copias individualizadas, el programa escribe cada número de matrícula gracias a los datos contenidos "
-            "en el fichero estudiantes.txt"_w1252 },
+            "en el fichero estudiantes.txt"_w1252 } },
         { IDC_MODE_NONE,
-            "Aucun système informatique de reconnaissance du numéro. Le bas de la copie est donc vide et libre"_w1252,
+            { "Aucun système informatique de reconnaissance du numéro. Le bas de la copie est donc vide et libre"_w1252,
             "No student number recognition. The foot of each paper model will be empty",
-            "No hay reconocimiento de número de matrícula. El pie del modelo queda libre"_w1252 },
+            "No hay reconocimiento de número de matrícula. El pie del modelo queda libre"_w1252 } },
         { IDC_ANONYMOUS,
-            "En cas d'activation de la case, seul le numéro d'étudiant pré-écrit apparaîtra (sans l'identité de "
+            { "En cas d'activation de la case, seul le numéro d'étudiant pré-écrit apparaîtra (sans l'identité de "
             "l'étudiant)."_w1252,
             "If checked, only the pre-written student number will appear (without the name & first name).",
-            "Si se seleccione la opción, el mero número de matrícula aparecerá (sin los apellido y nombre)"_w1252 },
+            "Si se seleccione la opción, el mero número de matrícula aparecerá (sin los apellido y nombre)"_w1252 } },
         { IDC_PROJECT_NAME_LABEL,
-            "Les projets sont sauvegardés au format ini. Donnez simplement un nom pour ce fichier (sans l'extension "
+            { "Les projets sont sauvegardés au format ini. Donnez simplement un nom pour ce fichier (sans l'extension "
             ".ini)"_w1252,
             "Projects are save to a .ini file. Only give a name (without the .ini extension)",
-            "Proyectos están grabados en .ini. Indica un nombre (sin la extensión .ini)"_w1252 },
+            "Proyectos están grabados en .ini. Indica un nombre (sin la extensión .ini)"_w1252 } },
         { IDC_LOAD_PROJECT,
-            "Charger un projet au format ini permet de restaurer les données du dernier modèle vide généré. Attention "
+            { "Charger un projet au format ini permet de restaurer les données du dernier modèle vide généré. Attention "
             "le chargement ne restaure pas le modèle corrigé."_w1252,
             "Load a project. Be careful keys points in correction model are not restored",
-            "Carga un proyecto. Cuidado, las coordenadas de los puntos claves de la calibración no se salvaguardan"_w1252 },
+            "Carga un proyecto. Cuidado, las coordenadas de los puntos claves de la calibración no se salvaguardan"_w1252 } },
         { IDC_MODE_DIGITS,
-            "Si aucune case n'est cochée et si N=0 alors les étudiants devront eux mêmes remplir les cases avec leur "
+            { "Si aucune case n'est cochée et si N=0 alors les étudiants devront eux mêmes remplir les cases avec leur "
             "numéro d'étudiant. Dans tous les autres cas, les numéros seront pré-écrits."_w1252,
             "If no box is checked and if N=0 so students will fill themselves the paper with their student number. In "
             "other cases student number will be pre-written",
             "Si no se activa ninguna casilla y si N = 0, los estudiantes tendrán que escribir sí mismos su número de "
-            "matrícula. En los otros casos, las hojas contendrán un número preescrito."_w1252 },
+            "matrícula. En los otros casos, las hojas contendrán un número preescrito."_w1252 } },
         { ui::IDOK,
-            "Sauvegarde le projet (fichier .ini), le modèle vide, le modèle corrigé si des réponses ont été marquées "
+            { "Sauvegarde le projet (fichier .ini), le modèle vide, le modèle corrigé si des réponses ont été marquées "
             "sur l'aperçu et que les copies ne sont pas individualisées, et les copies numérotées ou individualisées. Sur l'aperçu, un clic gauche marque une bonne "
             "réponse et un clic droit annule le dernier marquage."_w1252,
             "Saves the project (.ini file), the empty model, the correction model when answers were marked on the "
@@ -83,17 +81,17 @@ const std::vector<LocalizedText>& MainDialogToolTips()
             "and a right click undoes the last mark.",
             "Guarda el proyecto (fichero .ini), el modelo vacío, el modelo de corrección si se marcaron respuestas en "
             "la vista previa y las copias no son individualizadas, y las copias numeradas o individualizadas. En la vista previa, un clic izquierdo marca "
-            "una respuesta correcta y un clic derecho deshace la última marca."_w1252 },
+            "una respuesta correcta y un clic derecho deshace la última marca."_w1252 } },
     };
     return tips;
 }
 
-const std::vector<LocalizedText>& MainDialogTabTitles()
+const std::vector<ControlLocalizedText>& MainDialogTabTitles()
 {
-    static const std::vector<LocalizedText> titles {
-        { 0, "Généralités"_w1252, "General settings", "Generalidades" },
-        { 1, "Numérotation des copies"_w1252, "Student numbers", "Números de matrícula"_w1252 },
-        { 2, "Visualisation", "Visualization", "Visualización"_w1252 },
+    static const std::vector<ControlLocalizedText> titles {
+        { 0, { "Généralités"_w1252, "General settings", "Generalidades" } },
+        { 1, { "Numérotation des copies"_w1252, "Student numbers", "Números de matrícula"_w1252 } },
+        { 2, { "Visualisation", "Visualization", "Visualización"_w1252 } },
     };
     return titles;
 }
@@ -101,11 +99,11 @@ const std::vector<LocalizedText>& MainDialogTabTitles()
 std::string ProjectFileCreateErrorText(
     const LanguageCode& language, std::string_view fileName, std::string_view folder, std::error_code reason)
 {
-    const auto [before, inFolder, after] = ChooseText<std::tuple<std::string_view, std::string_view, std::string_view>>(
-        language, TextOrder::FrenchEnglishElseSpanish,
-        { "Impossible de créer le fichier de projet "_w1252, " dans le dossier ", " : aucun fichier n'a été écrit."_w1252 },
-        { "Unable to create the project file ", " in the folder ", ": no file has been written." },
-        { "Imposible crear el fichero de proyecto ", " en la carpeta ", ": no se ha escrito ningún fichero."_w1252 });
-    return std::string(before) + std::string(fileName) + std::string(inFolder) + std::string(folder) + " ("
-        + SystemReasonText(language, reason) + ")" + std::string(after);
+    constexpr LocalizedText pattern {
+        "Impossible de créer le fichier de projet %1 dans le dossier %2 (%3) : aucun fichier n'a été écrit."_w1252,
+        "Unable to create the project file %1 in the folder %2 (%3): no file has been written.",
+        "Imposible crear el fichero de proyecto %1 en la carpeta %2 (%3): no se ha escrito ningún fichero."_w1252
+    };
+    return substitute(pattern.in(language, TextOrder::FrenchEnglishElseSpanish),
+        { fileName, folder, SystemReasonText(language, reason) });
 }

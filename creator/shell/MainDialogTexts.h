@@ -11,22 +11,15 @@
 #include <string_view>
 #include <vector>
 
-struct LocalizedText {
+struct ControlLocalizedText {
     int id; // the control, or the tab's index for tab titles
-    std::string_view french;
-    std::string_view english;
-    std::string_view spanish;
-
-    std::string_view in(const LanguageCode& language) const
-    {
-        return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-    }
+    LocalizedText text;
 };
 
 // The controls whose template text English and Spanish replace.
 const std::vector<ui::ControlText>& MainDialogControlTexts();
-const std::vector<LocalizedText>& MainDialogToolTips();
-const std::vector<LocalizedText>& MainDialogTabTitles();
+const std::vector<ControlLocalizedText>& MainDialogToolTips();
+const std::vector<ControlLocalizedText>& MainDialogTabTitles();
 
 // Shown when the project file cannot be created at Save; nothing else is written then. It names the
 // folder and the system's reason, in the language where the reason is a common one.

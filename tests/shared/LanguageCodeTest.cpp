@@ -23,6 +23,7 @@ struct Choice {
 TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
 {
     const std::string fr = "fr", en = "en", es = "es";
+    constexpr LocalizedText text { "fr", "en", "es" };
     const Choice cases[] = {
         { "FR", "fr", "fr" },
         { "EN", "en", "en" },
@@ -36,6 +37,8 @@ TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
             << c.code;
         EXPECT_EQ(ChooseText(code(c.code), TextOrder::EnglishSpanishElseFrench, fr, en, es), c.englishSpanishElseFrench)
             << c.code;
+        EXPECT_EQ(text.in(code(c.code), TextOrder::FrenchEnglishElseSpanish), c.frenchEnglishElseSpanish) << c.code;
+        EXPECT_EQ(text.in(code(c.code), TextOrder::EnglishSpanishElseFrench), c.englishSpanishElseFrench) << c.code;
     }
 }
 
