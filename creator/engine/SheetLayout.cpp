@@ -1,14 +1,10 @@
 #include "creator/engine/SheetLayout.h"
 
-#include "creator/engine/LeadingInteger.h"
-
-#include <algorithm>
-#include <climits>
+#include "platform/text/LeadingInteger.h"
 
 int AnswerCountValue(std::string_view text)
 {
-    const long long value = LeadingInteger(text).value_or(0);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return decimal::leadingInteger(text, decimal::OutOfRange::Clamped).value_or(0);
 }
 
 bool IsNoTitle(std::string_view title)

@@ -1,7 +1,7 @@
 #include "creator/engine/StudentsFileReader.h"
 
-#include "creator/engine/LeadingInteger.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/LeadingInteger.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ std::optional<StudentRecord> StudentsFileReader::parseLine(std::string_view line
 {
     const auto firstTab = line.find('\t');
     // The number is read from the first field only, so a line that begins with a tab has none.
-    const auto number = LeadingInteger(line.substr(0, firstTab));
+    const auto number = decimal::leadingInteger(line.substr(0, firstTab), decimal::OutOfRange::NoNumber);
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
     if (!number || *number < 0 || *number > kLargestNumber || secondTab == std::string_view::npos)
         return std::nullopt;

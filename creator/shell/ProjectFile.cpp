@@ -1,65 +1,82 @@
 #include "creator/shell/ProjectFile.h"
 
-#include "creator/engine/LeadingInteger.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "platform/text/LeadingInteger.h"
 #include "platform/text/TextFile.h"
 
 #include <cerrno>
-#include <climits>
-#include <functional>
+#include <optional>
 
 namespace {
 
-constexpr int kLineCount = 9;
+// How a line of the file holds its setting. The answer count is a text in the settings but a number
+// in the file: it is read as a number and kept in decimal, so "05" comes back as "5".
+enum class LineKind { Number, Text, NumberKeptAsText };
 
-std::optional<int> intLine(std::string_view line)
+struct Field {
+    LineKind kind;
+    int SheetSettings::*number;
+    std::string SheetSettings::*text;
+};
+
+constexpr Field numberLine(int SheetSettings::*member)
 {
-    const auto value = LeadingInteger(line);
-    if (!value || *value < INT_MIN || *value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(*value);
+    return { LineKind::Number, member, nullptr };
 }
 
-// How each line of the file goes into the settings; false when the line is not a number.
-using LineReader = std::function<bool(const std::string&, SheetSettings&)>;
-
-LineReader intInto(int SheetSettings::*member)
+constexpr Field textLine(std::string SheetSettings::*member)
 {
-    return [member](const std::string& line, SheetSettings& settings) {
-        const auto value = intLine(line);
-        if (value)
-            settings.*member = *value;
-        return value.has_value();
-    };
+    return { LineKind::Text, nullptr, member };
 }
 
-LineReader textInto(std::string SheetSettings::*member)
+constexpr Field numberKeptAsTextLine(std::string SheetSettings::*member)
 {
-    return [member](const std::string& line, SheetSettings& settings) {
-        settings.*member = line;
+    return { LineKind::NumberKeptAsText, nullptr, member };
+}
+
+// The lines of the file in their order; the writer and the loader both walk it.
+constexpr Field kFields[] = {
+    numberLine(&SheetSettings::m_nQuestionCount),
+    numberKeptAsTextLine(&SheetSettings::m_strAnswerCount),
+    textLine(&SheetSettings::m_strTitle),
+    numberLine(&SheetSettings::m_bIndividualized),
+    numberLine(&SheetSettings::m_bAnonymous),
+    numberLine(&SheetSettings::m_nOutputFormat),
+    numberLine(&SheetSettings::m_nCopyCount),
+    textLine(&SheetSettings::m_strEmptyModelName),
+    numberLine(&SheetSettings::m_nStudentNumberMode),
+};
+
+std::string writtenLine(const Field& field, const SheetSettings& settings)
+{
+    return field.kind == LineKind::Number ? std::to_string(settings.*field.number) : settings.*field.text;
+}
+
+// False when the line should hold a number and does not.
+bool readLine(const Field& field, const std::string& line, SheetSettings& settings)
+{
+    if (field.kind == LineKind::Text) {
+        settings.*field.text = line;
         return true;
-    };
-}
-
-// The answer count is read as a number and written back in decimal, so "05" comes back as "5".
-bool answerCountInto(const std::string& line, SheetSettings& settings)
-{
-    const auto value = intLine(line);
-    if (value)
-        settings.m_strAnswerCount = std::to_string(*value);
-    return value.has_value();
+    }
+    const std::optional<int> value = decimal::leadingInteger(line, decimal::OutOfRange::NoNumber);
+    if (!value)
+        return false;
+    if (field.kind == LineKind::Number)
+        settings.*field.number = *value;
+    else
+        settings.*field.text = std::to_string(*value);
+    return true;
 }
 
 } // namespace
 
 ProjectSave SaveProjectFile(const SheetSettings& settings)
 {
-    const std::string lines = std::to_string(settings.m_nQuestionCount) + "\n" + settings.m_strAnswerCount + "\n"
-        + settings.m_strTitle + "\n" + std::to_string(settings.m_bIndividualized) + "\n"
-        + std::to_string(settings.m_bAnonymous) + "\n" + std::to_string(settings.m_nOutputFormat) + "\n"
-        + std::to_string(settings.m_nCopyCount) + "\n" + settings.m_strEmptyModelName + "\n"
-        + std::to_string(settings.m_nStudentNumberMode) + "\n";
+    std::string lines;
+    for (const Field& field : kFields)
+        lines += writtenLine(field, settings) + "\n";
     const std::filesystem::path path = filenames::nativePath(settings.m_strProjectName + ".ini");
     std::error_code ignored;
     ProjectSave result { false, std::filesystem::absolute(path, ignored).parent_path(), {} };
@@ -75,26 +92,16 @@ ProjectSave SaveProjectFile(const SheetSettings& settings)
 
 ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& settings)
 {
-    static const LineReader kReaders[kLineCount] = {
-        intInto(&SheetSettings::m_nQuestionCount),
-        answerCountInto,
-        textInto(&SheetSettings::m_strTitle),
-        intInto(&SheetSettings::m_bIndividualized),
-        intInto(&SheetSettings::m_bAnonymous),
-        intInto(&SheetSettings::m_nOutputFormat),
-        intInto(&SheetSettings::m_nCopyCount),
-        textInto(&SheetSettings::m_strEmptyModelName),
-        intInto(&SheetSettings::m_nStudentNumberMode),
-    };
     ProjectLoad load;
     TextFile project;
     load.opened = project.open(file, TextFile::Mode::Read);
     if (!load.opened)
         return load;
     std::string line;
-    for (int i = 0; i < kLineCount; ++i) {
-        if (!project.readLine(line) || !kReaders[i](line, settings))
-            load.unreadLines.push_back(i + 1);
+    for (int number = 1; const Field& field : kFields) {
+        if (!project.readLine(line) || !readLine(field, line, settings))
+            load.unreadLines.push_back(number);
+        ++number;
     }
     return load;
 }

@@ -1,13 +1,13 @@
 #include "platform/ui/DataExchange.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/LeadingInteger.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/QtText.h"
 
 #include <QLineEdit>
 #include <QString>
-#include <climits>
 #include <optional>
 #include <stdexcept>
 
@@ -24,38 +24,6 @@ bool hasText(ControlKind kind)
 bool isCombo(ControlKind kind)
 {
     return kind == ControlKind::DropDownCombo || kind == ControlKind::DropDownListCombo;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// A decimal integer between optional blanks, with an optional sign; none when the text is not one
-// or does not fit an int.
-std::optional<int> parseInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    const std::size_t digitsStart = i;
-    long long magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1)
-            return std::nullopt;
-    }
-    if (i == digitsStart)
-        return std::nullopt;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    const long long value = negative ? -magnitude : magnitude;
-    if (i != text.size() || value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
 }
 
 } // namespace
@@ -128,7 +96,7 @@ void DataExchange::integer(int id, int& value)
         return;
     if (!saving())
         return m_dialog.setText(id, std::to_string(value));
-    const std::optional<int> typed = parseInteger(m_dialog.text(id));
+    const std::optional<int> typed = decimal::wholeInteger(m_dialog.text(id), decimal::Blanks::SpacesAndTabs);
     if (!typed)
         return fail(id, std::string("Tapez un nombre entier."_w1252));
     value = *typed;

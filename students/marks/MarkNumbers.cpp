@@ -1,5 +1,7 @@
 #include "students/marks/MarkNumbers.h"
 
+#include "platform/text/LeadingInteger.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -9,7 +11,7 @@ namespace {
 
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return decimal::isBlank(c, decimal::Blanks::WhiteSpace);
 }
 
 bool IsDigit(char c)
@@ -146,16 +148,7 @@ std::optional<double> MarkValue(std::string_view mark, bool typed)
 
 int ReadWholeNumber(std::string_view text)
 {
-    bool negative = false;
-    const std::string_view digits = UnsignedPart(text, negative);
-    const std::size_t length = SkipDigits(digits, 0);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    if (error == std::errc::result_out_of_range)
-        value = LLONG_MAX;
-    if (negative)
-        value = -value;
-    return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+    return decimal::leadingInteger(text, decimal::OutOfRange::Clamped).value_or(0);
 }
 
 std::string FormatTwoDecimals(double value)
