@@ -7,6 +7,7 @@
 #include "platform/image/ImageFile.h"
 #include "platform/ttf/SystemFont.h"
 
+#include <new>
 #include <string>
 
 namespace {
@@ -47,9 +48,16 @@ bool SheetEngine::InitSheetEngine()
     }
     ImageFile::startLibrary();
     m_librariesStarted = true;
-    m_pSheet = std::make_unique<SheetBitmap>();
-    m_pUndoSheet = std::make_unique<SheetBitmap>();
-    m_pCleanSheet = std::make_unique<SheetBitmap>();
+    try {
+        m_pSheet = std::make_unique<SheetBitmap>();
+        m_pUndoSheet = std::make_unique<SheetBitmap>();
+        m_pCleanSheet = std::make_unique<SheetBitmap>();
+    } catch (const std::bad_alloc&) {
+        // Without its three sheets the engine draws nothing, as when the library does not start.
+        m_messages.showError(GraphicsFailedText(m_language), m_language);
+        ShutdownSheetEngine();
+        return false;
+    }
     m_pFont = std::make_unique<TrueTypeFont>();
     if (!loadFont()) {
         m_messages.showError(FontMissingText(m_language), m_language);

@@ -27,7 +27,8 @@ public:
 
     // Starts the libraries, creates the bitmaps and loads "times.ttf" from the current folder, else
     // the system's Times New Roman. False, after its message, when the font or the graphics library
-    // is missing; the engine is then stopped again and may be started anew.
+    // is missing or the library has no memory for the bitmaps; the engine is then stopped again and
+    // may be started anew.
     bool InitSheetEngine();
     // Draws the whole sheet into m_pSheet. number is the pre-written student number, negative for
     // none; identity is the student's first name and family name. False, after its message and

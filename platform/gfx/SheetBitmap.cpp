@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -44,6 +45,8 @@ const SheetPixels::ColourTable& colourTable()
 SheetBitmap::SheetBitmap()
     : m_bitmap(create_bitmap_ex(16, kWidth, kHeight))
 {
+    if (!m_bitmap)
+        throw std::bad_alloc();
     clear(kWhite);
 }
 

@@ -3,8 +3,9 @@
 // 6 green, 5 blue), created white. Colours are given and read as 8-bit components; reading scales
 // each component back to 0 to 255 (0 stays 0, the maximum gives 255). Rectangles are given by two
 // inclusive corner pixels. Reading outside the bitmap gives white and writing outside it does
-// nothing, which answer marking relies on. Graphics::start() must have run before one is created.
-// The bitmap owns its pixels; TrueType text is drawn on it by TrueTypeFont through handle().
+// nothing, which answer marking relies on. Graphics::start() must have run before one is created;
+// when the library has no memory for the pixels, the constructor throws std::bad_alloc. The bitmap
+// owns its pixels; TrueType text is drawn on it by TrueTypeFont through handle().
 
 #include <cstdint>
 #include <filesystem>

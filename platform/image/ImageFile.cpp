@@ -109,21 +109,3 @@ void ImageFile::release()
         FreeImage_Unload(m_image);
     m_image = nullptr;
 }
-
-int ImageFile::width() const
-{
-    return m_image ? static_cast<int>(FreeImage_GetWidth(m_image)) : 0;
-}
-
-int ImageFile::height() const
-{
-    return m_image ? static_cast<int>(FreeImage_GetHeight(m_image)) : 0;
-}
-
-unsigned ImageFile::rgb(int x, int y) const
-{
-    RGBQUAD colour {};
-    // The library counts rows from the bottom of the image.
-    FreeImage_GetPixelColor(m_image, static_cast<unsigned>(x), static_cast<unsigned>(height() - 1 - y), &colour);
-    return static_cast<unsigned>(colour.rgbRed) << 16 | static_cast<unsigned>(colour.rgbGreen) << 8 | colour.rgbBlue;
-}

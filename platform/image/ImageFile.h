@@ -34,11 +34,6 @@ public:
     bool save(const std::filesystem::path& file, ImageFormat format) const;
     void release();
 
-    int width() const;
-    int height() const;
-    // The pixel at (x, y), counted from the top-left corner, as 0xRRGGBB.
-    unsigned rgb(int x, int y) const;
-
 private:
     FIBITMAP* m_image = nullptr;
 };

@@ -63,8 +63,12 @@ void configureEdit(QLineEdit& edit, const ControlTemplate& row)
     edit.setValidator(new EditValidator(&edit, row.textLimit, has(row, style::UpperCase)));
 }
 
-void configureCombo(QComboBox& combo, const ControlTemplate& row, bool editable)
+// Whether the user may type into the combo's field or only choose one of its items.
+enum class ComboField { Typed, ChosenFromList };
+
+void configureCombo(QComboBox& combo, const ControlTemplate& row, ComboField field)
 {
+    const bool editable = field == ComboField::Typed;
     combo.setEditable(editable);
     if (editable) {
         combo.setInsertPolicy(QComboBox::NoInsert);
@@ -206,10 +210,10 @@ void ControlFactory::configure(QWidget& widget, const ControlTemplate& row, int 
         configurePicture(as<QLabel>(widget, row, dialogId, "QLabel"), row);
         break;
     case ControlKind::DropDownCombo:
-        configureCombo(as<QComboBox>(widget, row, dialogId, "QComboBox"), row, true);
+        configureCombo(as<QComboBox>(widget, row, dialogId, "QComboBox"), row, ComboField::Typed);
         break;
     case ControlKind::DropDownListCombo:
-        configureCombo(as<QComboBox>(widget, row, dialogId, "QComboBox"), row, false);
+        configureCombo(as<QComboBox>(widget, row, dialogId, "QComboBox"), row, ComboField::ChosenFromList);
         break;
     case ControlKind::ListView:
         configureList(as<QAbstractItemView>(widget, row, dialogId, "QAbstractItemView"), row);

@@ -59,6 +59,25 @@ bool sends(ControlKind kind, Event event)
     }
 }
 
+// Raises a flag for the life of a scope and gives it back its earlier value on every way out, also
+// when a program's DoDataExchange throws: a flag left raised would silence the dialog's text
+// changes for good.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag)
+        : m_flag(flag)
+        , m_earlier(std::exchange(flag, true))
+    {
+    }
+    ~RaisedFlag() { m_flag = m_earlier; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_earlier;
+};
+
 } // namespace
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate)
@@ -102,9 +121,8 @@ bool Dialog::UpdateData(bool saveAndValidate)
     if (!m_window)
         throw std::logic_error("dialog " + std::to_string(m_template.id) + ": data exchange without a window");
     DataExchange exchange(*this, saveAndValidate ? DataExchange::Direction::FromControls : DataExchange::Direction::ToControls);
-    const bool wasExchanging = std::exchange(m_exchanging, true);
+    const RaisedFlag exchanging(m_exchanging);
     DoDataExchange(exchange);
-    m_exchanging = wasExchanging;
     return !exchange.failed();
 }
 

@@ -1,10 +1,10 @@
 #include "shared/MessageSink.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
-#include "platform/image/ImageFile.h"
 #include "platform/text/Cp1252.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ std::set<std::string> BitmapsIn(const fs::path& folder)
 // Empty when the BMP file holds exactly the sheet; else the first pixel that differs.
 std::string DifferenceFromSheet(const fs::path& file, const SheetBitmap& sheet)
 {
-    ImageFile image;
-    if (!image.load(file, ImageFormat::Bmp))
+    const ImagePixels image(file);
+    if (!image.isLoaded())
         return file.string() + " is not readable";
     for (int y = 0; y < SheetBitmap::kHeight; ++y) {
         for (int x = 0; x < SheetBitmap::kWidth; ++x) {

@@ -2,11 +2,11 @@
 #include "SheetComparison.h"
 
 #include "creator/engine/ImageExporter.h"
-#include "platform/image/ImageFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 
 #include "support/FileContents.h"
+#include "support/ImagePixels.h"
 
 #include <QImage>
 
@@ -63,11 +63,9 @@ TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
     struct Case {
         int format;
         const char* extension;
-        ImageFormat readAs;
         bool lossless;
     };
-    for (const Case c : { Case { 1, ".jpg", ImageFormat::Jpeg, false }, { 2, ".tiff", ImageFormat::Tiff, true },
-             { 3, ".tga", ImageFormat::Targa, true }, { 4, ".png", ImageFormat::Png, true } }) {
+    for (const Case c : { Case { 1, ".jpg", false }, { 2, ".tiff", true }, { 3, ".tga", true }, { 4, ".png", true } }) {
         writeBmp("Modèle");
         EXPECT_TRUE(exportAs(c.format, std::string("Modèle"_w1252), ImageKind::Model)) << c.extension;
         const fs::path output = std::string("Modèle") + c.extension;
@@ -75,8 +73,8 @@ TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
         if (c.lossless) {
             EXPECT_EQ(differenceFromSheet(output), "") << c.extension;
         } else {
-            ImageFile image;
-            ASSERT_TRUE(image.load(output, c.readAs));
+            const ImagePixels image(output);
+            ASSERT_TRUE(image.isLoaded());
             EXPECT_EQ(image.rgb(400, 500), 0x000000u);
             EXPECT_EQ(image.width(), SheetBitmap::kWidth);
         }

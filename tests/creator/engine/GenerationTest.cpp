@@ -2,10 +2,10 @@
 #include "SheetComparison.h"
 
 #include "creator/engine/ModelGenerator.h"
-#include "platform/image/ImageFile.h"
 #include "platform/text/Cp1252.h"
 
 #include "support/FileContents.h"
+#include "support/ImagePixels.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,8 +57,8 @@ protected:
     }
     std::string differenceFromSheet(const std::string& file, const SheetBitmap& sheet)
     {
-        ImageFile image;
-        if (!image.load(file, ImageFormat::Bmp))
+        const ImagePixels image(file);
+        if (!image.isLoaded())
             return file + " is not readable";
         for (int y = 0; y < SheetBitmap::kHeight; ++y) {
             for (int x = 0; x < SheetBitmap::kWidth; ++x) {

@@ -4,6 +4,7 @@
 
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,18 @@ protected:
 
 } // namespace
 
-TEST_F(ImageFileTest, LoadsTheBmpOfASheetTopRowFirst)
+TEST_F(ImageFileTest, ConvertsTheBmpOfASheetTopRowFirst)
 {
     SheetBitmap sheet;
     sheet.setPixel(0, 0, kBlack);
     sheet.setPixel(723, 1023, { 255, 0, 0 });
     ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
+    ImageFile converted;
+    ASSERT_TRUE(converted.load("sheet.bmp", ImageFormat::Bmp));
+    ASSERT_TRUE(converted.save("sheet.png", ImageFormat::Png));
 
-    ImageFile image;
-    ASSERT_TRUE(image.load("sheet.bmp", ImageFormat::Bmp));
+    const ImagePixels image("sheet.png");
+    ASSERT_TRUE(image.isLoaded());
     EXPECT_EQ(image.width(), 724);
     EXPECT_EQ(image.height(), 1024);
     EXPECT_EQ(image.rgb(0, 0), 0x000000u);

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <stdexcept>
 
 using namespace ui;
 
@@ -19,6 +20,19 @@ protected:
     }
     test::MessageBoxRecorder messages;
     TestDialog dialog;
+};
+
+// A program's exchange that throws once its rows have run, as one that meets a member it cannot
+// show would.
+class ThrowingDialog : public TestDialog {
+public:
+    bool m_bThrow = false;
+    void DoDataExchange(DataExchange& dx) override
+    {
+        TestDialog::DoDataExchange(dx);
+        if (m_bThrow)
+            throw std::runtime_error("the exchange gave up");
+    }
 };
 
 TEST_F(Exchange, InitialisationShowsEveryMemberInItsControl)
@@ -115,6 +129,18 @@ TEST_F(Exchange, TextChangesOutsideTheExchangeReachTheHandler)
     QTest::keyClick(dialog.control(id::Title), Qt::Key_S);
     dialog.UpdateData(false);
     EXPECT_EQ(dialog.log, (std::vector<std::string> { "title Exam", "title Exams" }));
+}
+
+TEST_F(Exchange, TextChangesAfterAnExchangeThatThrewReachTheHandler)
+{
+    for (const bool saveAndValidate : { false, true }) {
+        ThrowingDialog throwing;
+        throwing.open();
+        throwing.m_bThrow = true;
+        EXPECT_THROW(throwing.UpdateData(saveAndValidate), std::runtime_error);
+        QTest::keyClick(throwing.control(id::Title), Qt::Key_S);
+        EXPECT_EQ(throwing.log, (std::vector<std::string> { "title Aucuns" })) << saveAndValidate;
+    }
 }
 
 // A handler that runs the exchange both ways on every keystroke (as a name derived from the one
