@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "shared/ProgramStart.h"
 #include "students/marks/CMarksEditorApp.h"
+#include "students/res/TarvelLook.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
         return 0;
     QApplication application(argc, argv);
     if (!start.workingFolderProblem.empty())
-        ui::messageBox(start.workingFolderProblem, "Tarvel", MessageIcon::Error);
+        ui::messageBox(start.workingFolderProblem, kTarvelTitle, MessageIcon::Error);
     CMarksEditorApp().InitInstance();
     return 0;
 }

@@ -7,10 +7,9 @@
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 #include "students/res/TarvelDialogTemplate.h"
+#include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
 #include "students/tools/CAboutDlg.h"
-
-#include <QColor>
 
 namespace {
 
@@ -28,9 +27,6 @@ const ui::ControlText kControlTexts[] = {
     { IDC_EDIT_MARKS, "Edit a marks file", "Editar un fichero de notas" },
     { IDC_NEXT_STUDENT, "Next student", "Estudiante siguiente" },
 };
-
-const QColor kGlyphTransparent(192, 192, 192);
-const QColor kGlyphButtonBackground(212, 208, 200);
 
 // Every kind of class list the workbook provider reads, then each kind alone.
 constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|"
@@ -86,7 +82,7 @@ bool CTarvelDlg::OnInitDialog()
     addAboutEntry();
     setIcon(IDR_MAINFRAME);
     startConversionState();
-    m_btnOK->SetGlyph(IDB_TICK, kGlyphTransparent);
+    m_btnOK->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     ReadLanguageCode(m_szLanguage);
     setControlTexts();
     // The marks editor takes its copy of the language code here, once the dialog holds one.
@@ -126,7 +122,7 @@ void CTarvelDlg::OnSysCommand(int command)
 void CTarvelDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
 {
     if (controlId == ui::IDCANCEL)
-        colors.background = kGlyphButtonBackground;
+        colors.background = kTarvelButtonFace;
 }
 
 void CTarvelDlg::OnCancel()

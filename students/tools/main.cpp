@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBoxService.h"
 #include "shared/ProgramStart.h"
+#include "students/res/TarvelLook.h"
 #include "students/tools/CTarvelApp.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
         return 0;
     QApplication application(argc, argv);
     if (!start.workingFolderProblem.empty())
-        ui::messageBox(start.workingFolderProblem, "Tarvel", MessageIcon::Error);
+        ui::messageBox(start.workingFolderProblem, kTarvelTitle, MessageIcon::Error);
     CTarvelApp().InitInstance();
     return 0;
 }
