@@ -39,7 +39,7 @@ constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)
 
 CTarvelDlg::CTarvelDlg(std::filesystem::path programFolder)
     : ui::Dialog(tarvelDialogTemplate())
-    , m_studentsFile(programFolder, m_szLanguage)
+    , m_studentsFile(programFolder, m_szLanguage, *this)
     , m_conversion(m_workbook, *this, *this, m_szLanguage)
     , m_marksEditDlg(programFolder)
 {
@@ -151,7 +151,7 @@ void CTarvelDlg::OnSave()
 
 SaveOutcome CTarvelDlg::save()
 {
-    return m_studentsFile.saveEntry(*this, *this);
+    return m_studentsFile.saveEntry(*this);
 }
 
 void CTarvelDlg::OnBrowseExcel()
