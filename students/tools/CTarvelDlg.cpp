@@ -115,7 +115,7 @@ void CTarvelDlg::setControlTexts()
 
 void CTarvelDlg::OnSysCommand(int command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX)
+    if (ui::sysCommandId(command) == IDM_ABOUTBOX)
         CAboutDlg().DoModal();
 }
 
