@@ -5,10 +5,11 @@
 // a message-box service) already serves it.
 
 #include <functional>
+#include <string_view>
 
 struct WindowedProgram {
     const char* name;    // as on the command line, for --version
-    const char* caption; // of the working folder's message box
+    std::string_view caption; // of the working folder's message box
     std::function<void()> prepare;
     std::function<int()> run; // the process's exit status
 };

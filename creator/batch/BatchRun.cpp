@@ -36,7 +36,7 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
     // The PDF's name is read from where the tool was started, as the project's is, before the
     // tool moves into the project's folder.
     const std::filesystem::path pdfFile = options.pdf ? std::filesystem::absolute(*options.pdf) : std::filesystem::path();
-    std::optional<ToolProject> project = OpenToolProject(options.project, options.language, reporter);
+    std::optional<ToolProject> project = ToolProjectOpener(reporter).open(options.project, options.language);
     if (!project)
         return kFailure;
     const LanguageCode& language = project->language;

@@ -7,8 +7,8 @@
 
 #include <system_error>
 
-std::optional<ToolProject> OpenToolProject(const std::filesystem::path& project, const std::optional<std::string>& language,
-    MessageSink& messages)
+std::optional<ToolProject> ToolProjectOpener::open(const std::filesystem::path& project,
+    const std::optional<std::string>& language) const
 {
     const std::filesystem::path projectFile = project.filename();
     const std::string projectName = filenames::windows1252Name(projectFile);
@@ -24,11 +24,11 @@ std::optional<ToolProject> OpenToolProject(const std::filesystem::path& project,
     opened.settings = DefaultSheetSettings(opened.language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, opened.settings);
     if (!load.opened) {
-        messages.showError(std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
+        m_messages.showError(std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
         return std::nullopt;
     }
     if (!load.unreadLines.empty()) {
-        messages.showError(ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
+        m_messages.showError(ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
         return std::nullopt;
     }
     opened.settings.m_strProjectName = ProjectNameFromPath(projectName);

@@ -3,7 +3,7 @@
 // font, students file and images are found by relative names, as in Ordalon), choose the language
 // (the option, else language.cfg of that folder, else English), load the project file and name the
 // models after the project. A project that cannot be opened or has unreadable lines is reported
-// and gives nothing.
+// to the tool's messages and gives nothing.
 
 #include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
@@ -17,5 +17,16 @@ struct ToolProject {
     SheetSettings settings;
 };
 
-std::optional<ToolProject> OpenToolProject(const std::filesystem::path& project, const std::optional<std::string>& language,
-    MessageSink& messages);
+class ToolProjectOpener {
+public:
+    explicit ToolProjectOpener(MessageSink& messages)
+        : m_messages(messages)
+    {
+    }
+
+    std::optional<ToolProject> open(const std::filesystem::path& project,
+        const std::optional<std::string>& language) const;
+
+private:
+    MessageSink& m_messages;
+};

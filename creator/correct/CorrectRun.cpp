@@ -117,7 +117,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     std::vector<std::filesystem::path> scans;
     for (const auto& scan : options.scans)
         scans.push_back(Absolute(scan, start).lexically_normal());
-    const std::optional<ToolProject> project = OpenToolProject(options.project, options.language, reporter);
+    const std::optional<ToolProject> project = ToolProjectOpener(reporter).open(options.project, options.language);
     if (!project)
         return kFailure;
     const LanguageCode& language = project->language;

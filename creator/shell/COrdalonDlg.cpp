@@ -363,7 +363,7 @@ void COrdalonDlg::OnPrintModel()
 
 void COrdalonDlg::OnSysCommand(int command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+    if (ui::sysCommandId(command) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
     }

@@ -111,6 +111,10 @@ HandlerRow onMouseWheel(void (D::*handler)(int delta)) { return detail::valueRow
 template <class D>
 HandlerRow onSysCommand(void (D::*handler)(int command)) { return detail::valueRow(Event::SysCommand, handler); }
 
+// The low four bits of a system command are the system's own; a SysCommand handler compares what
+// remains with the entries it appended.
+constexpr int sysCommandId(int command) { return command & 0xFFF0; }
+
 template <class D>
 HandlerRow onPaint(void (D::*handler)(QPainter&))
 {

@@ -8,9 +8,9 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkMessages.h"
 #include "students/res/MarksEditTemplate.h"
+#include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
 
-#include <QColor>
 #include <array>
 
 namespace {
@@ -60,9 +60,6 @@ const std::string_view kSpanishRounding[] = {
 
 constexpr std::string_view kCaptionEnglish = "Edit a marks file";
 constexpr std::string_view kCaptionSpanish = "Editar un fichero de notas";
-
-const QColor kGlyphTransparent(192, 192, 192);
-const QColor kGlyphButtonBackground(212, 208, 200);
 
 // The editor's message boxes, through the dialog layer's message service.
 MessageSink& messageBoxes()
@@ -128,8 +125,8 @@ bool CMarksEditDlg::OnInitDialog()
     // their own headers.
     MatchColumns();
     SetControlTexts();
-    m_btnSave->SetGlyph(IDB_TICK, kGlyphTransparent);
-    m_btnBack->SetGlyph(IDB_CROSS, kGlyphTransparent);
+    m_btnSave->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
+    m_btnBack->SetGlyph(IDB_CROSS, kTarvelGlyphTransparent);
     return true;
 }
 
@@ -264,7 +261,7 @@ void CMarksEditDlg::UpdateAllMarks()
 void CMarksEditDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
 {
     if (controlId == ui::IDOK || controlId == ui::IDCANCEL)
-        colors.background = kGlyphButtonBackground;
+        colors.background = kTarvelButtonFace;
 }
 
 void CMarksEditDlg::OnKeydownList(ui::Notification& notification)

@@ -7,8 +7,8 @@
 
 void applyTarvelLook()
 {
-    ui::ApplicationLook::setProgramTitle("Tarvel");
+    ui::ApplicationLook::setProgramTitle(kTarvelTitle);
     QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    palette.setColor(QPalette::Button, kTarvelButtonFace);
     QApplication::setPalette(palette);
 }

@@ -7,10 +7,9 @@
 #include "platform/ui/Resources.h"
 #include "shared/LanguageFile.h"
 #include "students/res/TarvelDialogTemplate.h"
+#include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
 #include "students/tools/CAboutDlg.h"
-
-#include <QColor>
 
 namespace {
 
@@ -29,9 +28,6 @@ const ui::ControlText kControlTexts[] = {
     { IDC_NEXT_STUDENT, "Next student", "Estudiante siguiente" },
 };
 
-const QColor kGlyphTransparent(192, 192, 192);
-const QColor kGlyphButtonBackground(212, 208, 200);
-
 // Every kind of class list the workbook provider reads, then each kind alone.
 constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)|*.xls;*.xlsx;*.ods;*.csv|"
                                          "Excel Files (*.xls)|*.xls|"
@@ -43,7 +39,7 @@ constexpr const char* kClassListFilter = "Class Lists (*.xls *.xlsx *.ods *.csv)
 
 CTarvelDlg::CTarvelDlg(std::filesystem::path programFolder)
     : ui::Dialog(tarvelDialogTemplate())
-    , m_studentsFile(programFolder, m_szLanguage)
+    , m_studentsFile(programFolder, m_szLanguage, *this)
     , m_conversion(m_workbook, *this, *this, m_szLanguage)
     , m_marksEditDlg(programFolder)
 {
@@ -86,7 +82,7 @@ bool CTarvelDlg::OnInitDialog()
     addAboutEntry();
     setIcon(IDR_MAINFRAME);
     startConversionState();
-    m_btnOK->SetGlyph(IDB_TICK, kGlyphTransparent);
+    m_btnOK->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     ReadLanguageCode(m_szLanguage);
     setControlTexts();
     // The marks editor takes its copy of the language code here, once the dialog holds one.
@@ -119,14 +115,14 @@ void CTarvelDlg::setControlTexts()
 
 void CTarvelDlg::OnSysCommand(int command)
 {
-    if ((command & 0xFFF0) == IDM_ABOUTBOX)
+    if (ui::sysCommandId(command) == IDM_ABOUTBOX)
         CAboutDlg().DoModal();
 }
 
 void CTarvelDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
 {
     if (controlId == ui::IDCANCEL)
-        colors.background = kGlyphButtonBackground;
+        colors.background = kTarvelButtonFace;
 }
 
 void CTarvelDlg::OnCancel()
@@ -155,7 +151,7 @@ void CTarvelDlg::OnSave()
 
 SaveOutcome CTarvelDlg::save()
 {
-    return m_studentsFile.saveEntry(*this, *this);
+    return m_studentsFile.saveEntry(*this);
 }
 
 void CTarvelDlg::OnBrowseExcel()

@@ -67,9 +67,10 @@ std::string withQuotedPath(const LanguageCode& language, const PathMessages& mes
 
 } // namespace
 
-StudentsFile::StudentsFile(std::filesystem::path folder, const LanguageCode& language)
+StudentsFile::StudentsFile(std::filesystem::path folder, const LanguageCode& language, MessageSink& messages)
     : m_folder(std::move(folder))
     , m_language(language)
+    , m_messages(messages)
 {
 }
 
@@ -83,13 +84,13 @@ std::filesystem::path StudentsFile::path() const
     return m_folder / filenames::nativePath(StudentsFileName(m_language));
 }
 
-SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
+SaveOutcome StudentsFile::saveEntry(StudentForm& form)
 {
     const Student student = form.readForm();
     // A refused entry touches no file, so a slip on the empty form cannot empty an earlier list.
     if (!isComplete(student)) {
-        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
-                               "A data is missing"_w1252, "Falta uno de los datos"_w1252),
+        m_messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+                                 "A data is missing"_w1252, "Falta uno de los datos"_w1252),
             m_language);
         return SaveOutcome::MissingData;
     }
@@ -97,15 +98,15 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     case Opening::Open:
         break;
     case Opening::BackupFailed:
-        messages.showError(withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
+        m_messages.showError(withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
         return SaveOutcome::NotSaved;
     case Opening::NotCreated:
-        messages.showError(withQuotedPath(m_language, kNotCreated, path()), m_language);
+        m_messages.showError(withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
-        messages.showError(withQuotedPath(m_language, kNotWritten, path()), m_language);
+        m_messages.showError(withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     form.showStudent({});

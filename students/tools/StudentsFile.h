@@ -23,7 +23,7 @@ class TextFile;
 class StudentsFile {
 public:
     // The language is read at every save, so the caller may fill its code field afterwards.
-    StudentsFile(std::filesystem::path folder, const LanguageCode& language);
+    StudentsFile(std::filesystem::path folder, const LanguageCode& language, MessageSink& messages);
     StudentsFile(const StudentsFile&) = delete;
     StudentsFile& operator=(const StudentsFile&) = delete;
     ~StudentsFile();
@@ -34,7 +34,7 @@ public:
 
     // The save button: writes the form's student when all three texts are there, tells the user
     // what went wrong otherwise, and clears the form only once the student is in the file.
-    SaveOutcome saveEntry(StudentForm& form, MessageSink& messages);
+    SaveOutcome saveEntry(StudentForm& form);
     // Writes the final line end and closes the file when a save opened it; nothing otherwise.
     void close();
     bool isOpen() const { return m_pStudentsFile != nullptr; }
@@ -47,6 +47,7 @@ private:
 
     std::filesystem::path m_folder;
     const LanguageCode& m_language;
+    MessageSink& m_messages;
     std::unique_ptr<TextFile> m_pStudentsFile;
     // Set until a save has created the file. It stays set while creation fails, so every save tries
     // again, and it is never set again once the file exists: reopening would empty it.

@@ -115,8 +115,8 @@ TEST(BadInputFiles, EveryReaderRefusesAtOnceWithItsOpenMessageAndLosesNothing)
 
         // Tarvel's workbook conversion shows its open message and keeps the student being typed.
         MessageRecorder messages;
-        StudentsFile file(folder.path(), french);
-        EntryForm form(file, messages);
+        StudentsFile file(folder.path(), french, messages);
+        EntryForm form(file);
         form.boxes = { "20240001", "Jean", "Dupont" };
         ClassListWorkbook workbook;
         ExcelConversion conversion(workbook, form, messages, french);

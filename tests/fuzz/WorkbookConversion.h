@@ -15,8 +15,8 @@ inline void ConvertWorkbook(SheetReader& reader, const std::filesystem::path& wo
     LanguageCode language;
     language.assign("FR");
     MessageRecorder messages;
-    StudentsFile file(FuzzFolder(), language);
-    EntryForm form(file, messages);
+    StudentsFile file(FuzzFolder(), language, messages);
+    EntryForm form(file);
     SheetWorkbook workbook(reader);
     ExcelConversion conversion(workbook, form, messages, language);
     conversion.OpenChosenWorkbook(workbookFile.string());

@@ -24,8 +24,8 @@ void ConvertClassList(benchmark::State& state, const char* list)
         LanguageCode language;
         language.assign("FR");
         MessageRecorder messages;
-        StudentsFile file(folder, language);
-        EntryForm form(file, messages);
+        StudentsFile file(folder, language, messages);
+        EntryForm form(file);
         ClassListWorkbook workbook;
         ExcelConversion conversion(workbook, form, messages, language);
         conversion.OpenChosenWorkbook(path);

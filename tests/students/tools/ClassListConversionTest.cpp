@@ -16,7 +16,7 @@ const std::filesystem::path kClassLists = TEST_DATA_DIR "/class_lists";
 // Tarvel's conversion with the provider the program uses, in a folder of its own.
 struct ClassListRun {
     explicit ClassListRun(const std::filesystem::path& folder)
-        : file(folder, language)
+        : file(folder, language, messages)
     {
         language.assign("FR");
     }
@@ -24,7 +24,7 @@ struct ClassListRun {
     LanguageCode language;
     MessageRecorder messages;
     StudentsFile file;
-    EntryForm form { file, messages };
+    EntryForm form { file };
     ClassListWorkbook workbook;
     ExcelConversion conversion { workbook, form, messages, language };
 };

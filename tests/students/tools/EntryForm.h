@@ -40,19 +40,17 @@ public:
 
 class EntryForm final : public StudentForm {
 public:
-    EntryForm(StudentsFile& file, MessageSink& messages)
+    explicit EntryForm(StudentsFile& file)
         : m_file(file)
-        , m_messages(messages)
     {
     }
 
     Student readForm() override { return boxes; }
     void showStudent(const Student& student) override { boxes = student; }
-    SaveOutcome save() override { return m_file.saveEntry(*this, m_messages); }
+    SaveOutcome save() override { return m_file.saveEntry(*this); }
 
     Student boxes;
 
 private:
     StudentsFile& m_file;
-    MessageSink& m_messages;
 };

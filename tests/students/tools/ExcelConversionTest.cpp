@@ -54,7 +54,7 @@ private:
 // One run of the program in a folder of its own: language, students file, entry form, conversion.
 struct TarvelRun {
     explicit TarvelRun(const std::filesystem::path& folder, std::string_view code = "FR")
-        : file(folder, language)
+        : file(folder, language, messages)
     {
         language.assign(code);
     }
@@ -68,7 +68,7 @@ struct TarvelRun {
     LanguageCode language;
     MessageRecorder messages;
     StudentsFile file;
-    EntryForm form { file, messages };
+    EntryForm form { file };
     ProviderWithFailures workbook;
     ExcelConversion conversion { workbook, form, messages, language };
 };
@@ -340,8 +340,8 @@ TEST(ExcelConversion, ConvertAllStopsWhenTheStudentsFileCannotBeCreated)
     LanguageCode language;
     language.assign("FR");
     MessageRecorder messages;
-    StudentsFile file(folder.path() / "missing folder", language);
-    EntryForm form(file, messages);
+    StudentsFile file(folder.path() / "missing folder", language, messages);
+    EntryForm form(file);
     FreeXlSheetReader reader(".");
     IsolatedSheetReader isolated(reader);
     SheetWorkbook workbook(isolated);

@@ -19,7 +19,7 @@ namespace {
 // One run of the program: its language, its students file in a folder of its own, its entry form.
 struct TarvelRun {
     explicit TarvelRun(const std::filesystem::path& folder, std::string_view code = "EN")
-        : file(folder, language)
+        : file(folder, language, messages)
     {
         language.assign(code);
     }
@@ -33,7 +33,7 @@ struct TarvelRun {
     LanguageCode language;
     MessageRecorder messages;
     StudentsFile file;
-    EntryForm form { file, messages };
+    EntryForm form { file };
 };
 
 const Student kJean { "20240001", "Jean", "DUPONT" };
