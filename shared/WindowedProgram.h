@@ -8,7 +8,7 @@
 #include <string_view>
 
 struct WindowedProgram {
-    const char* name;    // as on the command line, for --version
+    const char* name;         // as on the command line, for --version
     std::string_view caption; // of the working folder's message box
     std::function<void()> prepare;
     std::function<int()> run; // the process's exit status
