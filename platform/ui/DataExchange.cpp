@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/LeadingInteger.h"
+#include "platform/text/Substitute.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/QtText.h"
@@ -83,9 +84,7 @@ void DataExchange::text(int id, std::string& value, int maxLength)
     }
     std::string typed = m_dialog.text(id);
     if (maxLength > 0 && typed.size() > static_cast<std::size_t>(maxLength)) {
-        std::string message("Tapez %1 caractères au maximum."_w1252);
-        message.replace(message.find("%1"), 2, std::to_string(maxLength));
-        return fail(id, message);
+        return fail(id, substitute("Tapez %1 caractères au maximum."_w1252, { std::to_string(maxLength) }));
     }
     value = std::move(typed);
 }

@@ -1,6 +1,7 @@
 #include "students/tools/ExcelConversion.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/Substitute.h"
 #include "platform/workbook/WorkbookAccess.h"
 #include "shared/MessageSink.h"
 #include "students/tools/HeaderWord.h"
@@ -25,19 +26,6 @@ const HeaderWords& headerWords(const LanguageCode& language)
     return ChooseText(language, kOrder, french, english, spanish);
 }
 
-std::string withArguments(std::string_view pattern, std::string_view path, std::string_view cell = {})
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[++i] == '1' ? path : cell;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 ExcelConversion::ExcelConversion(WorkbookAccess& workbook, StudentForm& form, MessageSink& messages,
@@ -53,20 +41,17 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
 {
     m_strExcelPath = fullPath;
     if (!m_workbook.start().ok()) {
-        m_messages.showMessage(ChooseText(m_language, kOrder, "Impossible de lancer Excel"_w1252,
-                                   "Unable to launch Excel"_w1252, "Imposible arrancar Excel"_w1252),
-            "Erreur"_w1252, MessageIcon::None);
+        constexpr LocalizedText text { "Impossible de lancer Excel"_w1252, "Unable to launch Excel"_w1252,
+            "Imposible arrancar Excel"_w1252 };
+        m_messages.showMessage(text.in(m_language, kOrder), "Erreur"_w1252, MessageIcon::None);
         return;
     }
     m_bExcelStarted = true;
     m_bWorksheetOpen = m_workbook.openWorkbook(m_strExcelPath).ok();
     if (!m_bWorksheetOpen) {
-        m_messages.showError(withArguments(ChooseText(m_language, kOrder,
-                                               "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
-                                               "Unable to open the Excel file \"%1\""_w1252,
-                                               "Imposible abrir el fichero Excel \"%1\""_w1252),
-                                 m_strExcelPath),
-            m_language);
+        constexpr LocalizedText pattern { "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
+            "Unable to open the Excel file \"%1\""_w1252, "Imposible abrir el fichero Excel \"%1\""_w1252 };
+        m_messages.showError(substitute(pattern.in(m_language, kOrder), { m_strExcelPath }), m_language);
         return;
     }
     // Each workbook has its own header row and its own first student.
@@ -122,11 +107,11 @@ int ExcelConversion::LoadNextStudent(int row)
         || !readCell(m_strNumberColumn + rowNumber, student.number))
         return 0;
     if (student.firstName.empty() && student.familyName.empty() && student.number.empty()) {
-        m_messages.showMessage(
-            ChooseText(m_language, kOrder, "Il n'y a plus d'étudiants. Cliquez sur OK pour sauvegarder et quitter"_w1252,
-                "There is no student left. Click on OK to save and exit"_w1252,
-                "Ya no quedan estudiantes. Click en OK para grabar y salir"_w1252),
-            ChooseText(m_language, kOrder, "Fin"_w1252, "End"_w1252, "End"_w1252), MessageIcon::None);
+        constexpr LocalizedText text { "Il n'y a plus d'étudiants. Cliquez sur OK pour sauvegarder et quitter"_w1252,
+            "There is no student left. Click on OK to save and exit"_w1252,
+            "Ya no quedan estudiantes. Click en OK para grabar y salir"_w1252 };
+        constexpr LocalizedText caption { "Fin"_w1252, "End"_w1252, "End"_w1252 };
+        m_messages.showMessage(text.in(m_language, kOrder), caption.in(m_language, kOrder), MessageIcon::None);
         return 0;
     }
     m_form.showStudent(student);
@@ -161,11 +146,8 @@ bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
 {
     if (m_workbook.cellText(cellName, text).ok())
         return true;
-    m_messages.showError(withArguments(ChooseText(m_language, kOrder,
-                                           "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
-                                           "Unable to read cell %2 of the Excel file \"%1\""_w1252,
-                                           "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),
-                             m_strExcelPath, cellName),
-        m_language);
+    constexpr LocalizedText pattern { "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
+        "Unable to read cell %2 of the Excel file \"%1\""_w1252, "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252 };
+    m_messages.showError(substitute(pattern.in(m_language, kOrder), { m_strExcelPath, cellName }), m_language);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
+#include "platform/text/Substitute.h"
 #include "platform/text/TextFile.h"
 #include "shared/MessageSink.h"
 #include "shared/StudentsFileName.h"
@@ -30,39 +31,28 @@ bool isComplete(const Student& student)
     return !student.number.empty() && !student.firstName.empty() && !student.familyName.empty();
 }
 
-using PathMessage = std::pair<std::string_view, std::string_view>; // the texts before and after the path
-
-struct PathMessages {
-    PathMessage french;
-    PathMessage english;
-    PathMessage spanish;
+// Each message quotes the path of the file it is about.
+constexpr LocalizedText kNotCreated {
+    "Impossible de créer le fichier des étudiants \"%1\". L'étudiant n'a pas été enregistré."_w1252,
+    "Unable to create the students file \"%1\". The student was not saved."_w1252,
+    "Imposible crear el fichero de estudiantes \"%1\". El estudiante no se ha grabado."_w1252,
 };
 
-const PathMessages kNotCreated {
-    { "Impossible de créer le fichier des étudiants "_w1252, ". L'étudiant n'a pas été enregistré."_w1252 },
-    { "Unable to create the students file "_w1252, ". The student was not saved."_w1252 },
-    { "Imposible crear el fichero de estudiantes "_w1252, ". El estudiante no se ha grabado."_w1252 },
+constexpr LocalizedText kNotWritten {
+    "Impossible d'écrire dans le fichier des étudiants \"%1\". L'étudiant n'a peut-être pas été enregistré."_w1252,
+    "Unable to write to the students file \"%1\". The student may not have been saved."_w1252,
+    "Imposible escribir en el fichero de estudiantes \"%1\". El estudiante quizás no se ha grabado."_w1252,
 };
 
-const PathMessages kNotWritten {
-    { "Impossible d'écrire dans le fichier des étudiants "_w1252, ". L'étudiant n'a peut-être pas été enregistré."_w1252 },
-    { "Unable to write to the students file "_w1252, ". The student may not have been saved."_w1252 },
-    { "Imposible escribir en el fichero de estudiantes "_w1252, ". El estudiante quizás no se ha grabado."_w1252 },
+constexpr LocalizedText kNotBackedUp {
+    "Impossible de garder une copie de l'ancien fichier des étudiants dans \"%1\". Le fichier n'a pas été vidé et l'étudiant n'a pas été enregistré."_w1252,
+    "Unable to keep a copy of the earlier students file as \"%1\". The file was not emptied and the student was not saved."_w1252,
+    "Imposible guardar una copia del fichero de estudiantes anterior en \"%1\". El fichero no se ha vaciado y el estudiante no se ha grabado."_w1252,
 };
 
-const PathMessages kNotBackedUp {
-    { "Impossible de garder une copie de l'ancien fichier des étudiants dans "_w1252,
-        ". Le fichier n'a pas été vidé et l'étudiant n'a pas été enregistré."_w1252 },
-    { "Unable to keep a copy of the earlier students file as "_w1252,
-        ". The file was not emptied and the student was not saved."_w1252 },
-    { "Imposible guardar una copia del fichero de estudiantes anterior en "_w1252,
-        ". El fichero no se ha vaciado y el estudiante no se ha grabado."_w1252 },
-};
-
-std::string withQuotedPath(const LanguageCode& language, const PathMessages& messages, const std::filesystem::path& path)
+std::string withQuotedPath(const LanguageCode& language, const LocalizedText& pattern, const std::filesystem::path& path)
 {
-    const PathMessage& message = ChooseText(language, kOrder, messages.french, messages.english, messages.spanish);
-    return std::string(message.first) + "\"" + filenames::windows1252Name(path) + "\"" + std::string(message.second);
+    return substitute(pattern.in(language, kOrder), { filenames::windows1252Name(path) });
 }
 
 } // namespace
@@ -89,9 +79,9 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form)
     const Student student = form.readForm();
     // A refused entry touches no file, so a slip on the empty form cannot empty an earlier list.
     if (!isComplete(student)) {
-        m_messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
-                                 "A data is missing"_w1252, "Falta uno de los datos"_w1252),
-            m_language);
+        constexpr LocalizedText text { "L'une des données est manquante"_w1252, "A data is missing"_w1252,
+            "Falta uno de los datos"_w1252 };
+        m_messages.showError(text.in(m_language, kOrder), m_language);
         return SaveOutcome::MissingData;
     }
     switch (openOnFirstSave()) {
