@@ -1,6 +1,7 @@
 #include "students/marks/CFinalReport.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/Substitute.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
@@ -14,10 +15,7 @@ constexpr std::string_view kHeaderCell = "<th><align=\"CENTER\"><font color=\"#C
 constexpr std::string_view kCell = "<th><align=\"CENTER\">";
 constexpr std::string_view kCellEnd = "</th>";
 
-std::string_view Choose(const LanguageCode& language, std::string_view french, std::string_view english, std::string_view spanish)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-}
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string EscapeTyped(std::string_view text)
 {
@@ -48,24 +46,6 @@ void AppendHeader(std::string& bytes, std::string_view text)
     bytes += kCellEnd;
 }
 
-// Writes the format as printf would in the C locale, each "%.2lf" or "%d" taking the next of the
-// values, which are already formatted.
-void AppendFormatted(std::string& bytes, std::string_view format, const std::vector<std::string>& values)
-{
-    auto value = values.begin();
-    for (std::size_t i = 0; i < format.size();) {
-        if (format.substr(i, 2) == "%%") {
-            bytes += '%';
-            i += 2;
-        } else if (format.substr(i, 5) == "%.2lf" || format.substr(i, 2) == "%d") {
-            bytes += *value++;
-            i += format[i + 1] == 'd' ? 2 : 5;
-        } else {
-            bytes += format[i++];
-        }
-    }
-}
-
 } // namespace
 
 CFinalReport::CFinalReport(const CMarkTable& table, bool hasIdentity, const LanguageCode& language)
@@ -77,7 +57,7 @@ CFinalReport::CFinalReport(const CMarkTable& table, bool hasIdentity, const Lang
 
 std::string_view CFinalReport::FileName(const LanguageCode& language)
 {
-    return Choose(language, "Notes (finales).htm", "Marks (final).htm", "Notes (finales).htm");
+    return LocalizedText { "Notes (finales).htm", "Marks (final).htm", "Notes (finales).htm" }.in(language, kOrder);
 }
 
 std::string CFinalReport::Bytes(std::string_view title, PaperNumbers paperNumbers) const
@@ -94,16 +74,21 @@ std::string CFinalReport::Bytes(std::string_view title, PaperNumbers paperNumber
 
 std::vector<std::string_view> CFinalReport::ColumnHeaders(PaperNumbers paperNumbers) const
 {
-    std::vector<std::string_view> headers { Choose(m_language, "Numéro d'étudiant"_w1252, "Student number"_w1252,
-        "Número de matrícula"_w1252) };
+    constexpr LocalizedText number { "Numéro d'étudiant"_w1252, "Student number"_w1252, "Número de matrícula"_w1252 };
+    constexpr LocalizedText familyName { "Nom"_w1252, "Name"_w1252, "Apellido"_w1252 };
+    constexpr LocalizedText firstName { "Prénom"_w1252, "First name"_w1252, "Nombre"_w1252 };
+    constexpr LocalizedText mark { "Note sur 20"_w1252, "Mark (out of 20)"_w1252, "Nota sobre 20"_w1252 };
+    constexpr LocalizedText verdict { "Verdict"_w1252, "Result"_w1252, "Sentencia"_w1252 };
+    constexpr LocalizedText paperNumber { "Numéro de copie"_w1252, "Paper number"_w1252, "Núméro de copia"_w1252 };
+    std::vector<std::string_view> headers { number.in(m_language, kOrder) };
     if (m_bHasIdentity) {
-        headers.push_back(Choose(m_language, "Nom"_w1252, "Name"_w1252, "Apellido"_w1252));
-        headers.push_back(Choose(m_language, "Prénom"_w1252, "First name"_w1252, "Nombre"_w1252));
+        headers.push_back(familyName.in(m_language, kOrder));
+        headers.push_back(firstName.in(m_language, kOrder));
     }
-    headers.push_back(Choose(m_language, "Note sur 20"_w1252, "Mark (out of 20)"_w1252, "Nota sobre 20"_w1252));
-    headers.push_back(Choose(m_language, "Verdict"_w1252, "Result"_w1252, "Sentencia"_w1252));
+    headers.push_back(mark.in(m_language, kOrder));
+    headers.push_back(verdict.in(m_language, kOrder));
     if (paperNumbers == PaperNumbers::Written)
-        headers.push_back(Choose(m_language, "Numéro de copie"_w1252, "Paper number"_w1252, "Núméro de copia"_w1252));
+        headers.push_back(paperNumber.in(m_language, kOrder));
     return headers;
 }
 
@@ -152,18 +137,21 @@ void CFinalReport::AppendRow(std::string& bytes, const CMarkRow& row, PaperNumbe
 
 void CFinalReport::AppendStatistics(std::string& bytes) const
 {
-    const MarkStatistics statistics = MarkStatistics::Of(m_table, m_language);
-    const std::string_view format = Choose(m_language,
-        "</table><br><br><u>Moyenne</u> (hors défaillants) = <b>%.2lf / 20</b><br>Inscrits : <b>%d</b><br>"
-        "Présents : <b>%d</b> (%.2lf %% des inscrits)<br>Admis : <b>%d</b> (%.2lf %% des présents et %.2lf %% des "
+    // %1 the average, %2 registered, %3 present and %4 their share, %5 admitted and %6, %7 their shares
+    // of the present and of the registered.
+    constexpr LocalizedText pattern {
+        "</table><br><br><u>Moyenne</u> (hors défaillants) = <b>%1 / 20</b><br>Inscrits : <b>%2</b><br>"
+        "Présents : <b>%3</b> (%4 % des inscrits)<br>Admis : <b>%5</b> (%6 % des présents et %7 % des "
         "inscrits)<br></html>"_w1252,
-        "</table><br><br><u>Average</u> (without including the not presents) = <b>%.2lf / 20</b><br>Listed : "
-        "<b>%d</b><br>Presented : <b>%d</b> (%.2lf %% of the listed)<br>Accepted : <b>%d</b> (%.2lf %% of the "
-        "presented and %.2lf %% of the listed)<br></html>"_w1252,
-        "</table><br><br><u>Media</u> (sin los no presentados) = <b>%.2lf / 20</b><br>Matriculados : <b>%d</b><br>"
-        "Presentados : <b>%d</b> (%.2lf %% de los matriculados)<br>Aprobado : <b>%d</b> (%.2lf %% de los "
-        "presentados %.2lf %% de los matriculados)<br></html>"_w1252);
-    AppendFormatted(bytes, format,
+        "</table><br><br><u>Average</u> (without including the not presents) = <b>%1 / 20</b><br>Listed : "
+        "<b>%2</b><br>Presented : <b>%3</b> (%4 % of the listed)<br>Accepted : <b>%5</b> (%6 % of the "
+        "presented and %7 % of the listed)<br></html>"_w1252,
+        "</table><br><br><u>Media</u> (sin los no presentados) = <b>%1 / 20</b><br>Matriculados : <b>%2</b><br>"
+        "Presentados : <b>%3</b> (%4 % de los matriculados)<br>Aprobado : <b>%5</b> (%6 % de los "
+        "presentados %7 % de los matriculados)<br></html>"_w1252
+    };
+    const MarkStatistics statistics = MarkStatistics::Of(m_table, m_language);
+    bytes += substitute(pattern.in(m_language, kOrder),
         { FormatTwoDecimals(statistics.average), std::to_string(statistics.registered), std::to_string(statistics.present),
             FormatTwoDecimals(statistics.presentOfRegistered), std::to_string(statistics.admitted),
             FormatTwoDecimals(statistics.admittedOfPresent), FormatTwoDecimals(statistics.admittedOfRegistered) });
