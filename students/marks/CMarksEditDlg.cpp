@@ -186,8 +186,7 @@ void CMarksEditDlg::ClearList()
 
 void CMarksEditDlg::SetCell(int listRow, const CListCell& cell)
 {
-    const auto kind = cell.kind == CellKind::Editable ? CELLATTR::Kind::Editable : CELLATTR::Kind::ReadOnly;
-    m_list->SetCell(listRow, cell.column, kind, cell.text, cell.textColour, cell.backgroundColour);
+    m_list->SetCell(listRow, cell.column, cell.kind, cell.text, cell.textColour, cell.backgroundColour);
 }
 
 void CMarksEditDlg::OnBrowse()

@@ -23,11 +23,11 @@ namespace {
 
 using ui::test::FileOpenRecorder;
 using ui::test::MessageBoxRecorder;
-using Kind = CELLATTR::Kind;
+using Kind = CellKind;
 
 int packed(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
 class MarksEditDialog : public ::testing::Test {
