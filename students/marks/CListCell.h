@@ -1,7 +1,7 @@
 #pragma once
 // One cell of the marks list as the editor wants it shown: the list column, the text, whether it may
 // be edited in place, and its text and background colours (CellLook). The editor only describes
-// cells; putting them into a list control is the dialog's business (IMarksListCells).
+// cells; putting them into a list control is the dialog's business.
 
 #include "students/controls/CellLook.h"
 
@@ -15,4 +15,12 @@ struct CListCell {
     int backgroundColour = kListDefaultColour;
 
     bool operator==(const CListCell&) const = default;
+};
+
+// A cell that an edit or an operation on the marks changed, with the list row that shows it.
+struct ChangedCell {
+    int listRow = 0;
+    CListCell cell;
+
+    bool operator==(const ChangedCell&) const = default;
 };

@@ -75,7 +75,7 @@ MessageSink& messageBoxes()
 
 CMarksEditDlg::CMarksEditDlg(std::filesystem::path programFolder)
     : ui::Dialog(marksEditTemplate())
-    , m_editor(*this, messageBoxes())
+    , m_editor(messageBoxes())
     , m_szLanguage(m_editor.m_szLanguage)
     , m_programFolder(std::move(programFolder))
 {
@@ -189,6 +189,12 @@ void CMarksEditDlg::SetCell(int listRow, const CListCell& cell)
     m_list->SetCell(listRow, cell.column, cell.kind, cell.text, cell.textColour, cell.backgroundColour);
 }
 
+void CMarksEditDlg::SetCells(const std::vector<ChangedCell>& cells)
+{
+    for (const ChangedCell& changed : cells)
+        SetCell(changed.listRow, changed.cell);
+}
+
 void CMarksEditDlg::OnBrowse()
 {
     UpdateData(true);
@@ -235,7 +241,7 @@ void CMarksEditDlg::OnEndlabeleditList(ui::Notification& notification)
 {
     // A cancelled edit carries no text and changes nothing.
     if (notification.text)
-        m_editor.EndLabelEdit(notification.item, notification.subItem, *notification.text);
+        SetCells(m_editor.EndLabelEdit(notification.item, notification.subItem, *notification.text));
     notification.result = 0;
 }
 
@@ -257,7 +263,15 @@ void CMarksEditDlg::OnUpdateRound()
 void CMarksEditDlg::UpdateAllMarks()
 {
     UpdateData(true);
-    m_editor.UpdateMarks(m_strRaisePoints, m_nRounding, [this] { UpdateData(false); });
+    const MarksUpdate update = m_editor.UpdateMarks(m_strRaisePoints, m_nRounding);
+    if (update.outcome != MarksUpdateOutcome::Updated)
+        return;
+    SetCells(update.cells);
+    m_strRaisePoints = update.strRaisePoints;
+    m_nRounding = update.nRounding;
+    // The controls show the cleared values before the closing message, which waits for the teacher.
+    UpdateData(false);
+    m_editor.TellMarksUpdated();
 }
 
 void CMarksEditDlg::OnCtlColor(ui::ControlColors& colors, int controlId)

@@ -95,7 +95,7 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
     for (const auto& c : cases) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "13.50", "ADMIS", "27/40" });
-        recorded.editor.EndLabelEdit(0, kColumnMark, c.typed);
+        recorded.EndLabelEdit(0, kColumnMark, c.typed);
         const CMarkRow& row = recorded.Row(0);
         EXPECT_EQ(row.m_strMark, c.mark) << c.typed;
         EXPECT_EQ(row.m_strVerdict, c.verdict) << c.typed;
@@ -125,7 +125,7 @@ TEST(MarkCheck, TheRefusalIsWordedInTheInterfaceLanguage)
     for (int i = 0; i < 2; ++i) {
         RecordedEditor recorded(languages[i]);
         Add(recorded.editor, { "1", "13.50", "ACCEPTED" });
-        recorded.editor.EndLabelEdit(0, kColumnMark, "21");
+        recorded.EndLabelEdit(0, kColumnMark, "21");
         EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage>(cases[i], cases[i] + 1));
     }
 }
@@ -147,7 +147,7 @@ TEST(MarkCheck, TheRawMarkIsRescaledOnTheMaximumAfterTheFirstSlash)
     for (const auto& c : cases) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "5", "REFUSE", c.rawMark });
-        recorded.editor.EndLabelEdit(0, kColumnMark, c.typed);
+        recorded.EndLabelEdit(0, kColumnMark, c.typed);
         EXPECT_EQ(recorded.Row(0).m_strRawMark, c.rescaled) << c.rawMark << " " << c.typed;
     }
 }
@@ -158,14 +158,12 @@ TEST(MarkCheck, AMarkTypedWithACommaCountsWithItsFraction)
     Add(recorded.editor, { "1", "10.00", "ADMIS" });
     Add(recorded.editor, { "2", "0.00", "DEFAILLANT" });
     Add(recorded.editor, { "3", "9.00", "REFUSE" });
-    recorded.editor.EndLabelEdit(0, kColumnMark, "12,5");
+    recorded.EndLabelEdit(0, kColumnMark, "12,5");
     EXPECT_EQ(recorded.Row(0).m_strMark, "12,5");
     EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.75);
     recorded.editor.SortByColumn(kColumnMark);
     EXPECT_EQ(Numbers(recorded.editor), "1 3 2");
-    std::string points = "2,5";
-    int rounding = -1;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("2,5", -1);
     EXPECT_EQ(recorded.Row(0).m_strMark, "15.00");
     EXPECT_EQ(recorded.Row(1).m_strMark, "11.50");
 }
@@ -183,10 +181,8 @@ TEST(MarkCheck, MarksOfTheFileThatAreNotFiniteNumbersAreLeftOutOfEveryOperation)
         EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.0) << mark;
         recorded.editor.SortByColumn(kColumnMark);
         EXPECT_EQ(Numbers(recorded.editor), "3 2 1") << mark;
-        for (int rounding : { 4, -1 }) {
-            std::string points = rounding < 0 ? "3" : "";
-            recorded.editor.UpdateMarks(points, rounding, {});
-        }
+        for (int rounding : { 4, -1 })
+            recorded.UpdateMarks(rounding < 0 ? "3" : "", rounding);
         EXPECT_EQ(recorded.Row(0).m_strMark, "16.00") << mark;
         EXPECT_EQ(recorded.Row(1).m_strMark, "12.00") << mark;
         EXPECT_EQ(recorded.Row(2).m_strMark, mark) << "left for the teacher to type";
@@ -244,10 +240,7 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
         Add(recorded.editor, { "2", "7", "REFUSE", "14/40" });
         Add(recorded.editor, { "3", "0.00", "DEFAILLANT", "0/40" });
         Add(recorded.editor, { "4", "3", "REFUSE", "6/40" });
-        std::string points = c.points;
-        int rounding = 3;
-        std::size_t messagesWhenControlsShown = 99;
-        recorded.editor.UpdateMarks(points, rounding, [&] { messagesWhenControlsShown = recorded.messages.shown.size(); });
+        const MarksUpdate update = recorded.UpdateMarks(c.points, 3);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(recorded.Row(i).m_strMark, c.marks[i]) << c.points << " row " << i;
             EXPECT_EQ(recorded.Row(i).m_strVerdict, c.verdicts[i]) << c.points << " row " << i;
@@ -255,9 +248,11 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
         }
         EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.marks[0], E, D, D })) << "the mark stays editable";
         EXPECT_EQ(recorded.list.CellAt(2, 4), nullptr) << "an absent student's row is left alone";
-        EXPECT_EQ(points, "");
-        EXPECT_EQ(rounding, -1);
-        EXPECT_EQ(messagesWhenControlsShown, 0u);
+        EXPECT_EQ(update.outcome, MarksUpdateOutcome::Updated);
+        EXPECT_EQ(update.strRaisePoints, "");
+        EXPECT_EQ(update.nRounding, -1);
+        EXPECT_TRUE(recorded.messages.shown.empty()) << "the closing message waits for the controls to show them cleared";
+        recorded.editor.TellMarksUpdated();
         EXPECT_EQ(recorded.messages.shown, (std::vector<ShownMessage> { { std::string("Notes mises à jour"_w1252), "", MessageIcon::None } }));
     }
 }
@@ -267,11 +262,10 @@ TEST(UpdateMarks, PointsThatAreNotANumberChangeNothingAndAreTold)
     for (const char* points : { "beaucoup", "inf", "nan", "1e999", "0x10", "2,5,0" }) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "18.5", "ADMIS", "37/40" });
-        std::string typed = points;
-        int rounding = 3;
-        recorded.editor.UpdateMarks(typed, rounding, {});
+        const MarksUpdate update = recorded.UpdateMarks(points, 3);
+        EXPECT_EQ(update.outcome, MarksUpdateOutcome::PointsNotNumber) << points;
         EXPECT_EQ(recorded.Row(0).m_strMark, "18.5") << points;
-        EXPECT_EQ(typed, points) << "the teacher corrects the points rather than typing them again";
+        EXPECT_EQ(update.strRaisePoints, points) << "the teacher corrects the points rather than typing them again";
         EXPECT_EQ(recorded.messages.shown,
             (std::vector<ShownMessage> { { std::string("Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252),
                 "Erreur", MessageIcon::Error } }))
@@ -303,9 +297,7 @@ TEST(UpdateMarks, RoundingAppliesTheChosenRuleAndVerdictsTakeTheInterfaceWords)
     for (const auto& c : cases) {
         RecordedEditor recorded(c.language);
         Add(recorded.editor, { "1", c.mark, "ADMIS", "20/40" });
-        std::string points;
-        int rounding = c.rule;
-        recorded.editor.UpdateMarks(points, rounding, {});
+        recorded.UpdateMarks("", c.rule);
         EXPECT_EQ(recorded.Row(0).m_strMark, c.rounded) << c.language << " rule " << c.rule << " on " << c.mark;
         EXPECT_EQ(recorded.Row(0).m_strVerdict, c.verdict) << c.language << " rule " << c.rule << " on " << c.mark;
     }
@@ -317,9 +309,7 @@ TEST(UpdateMarks, PointsWinOverTheRoundingChoiceAndDeletedRowsChangeUnlisted)
     Add(recorded.editor, { "1", "12.30", "ADMIS" });
     Add(recorded.editor, { "2", "8.00", "REFUSE" });
     recorded.editor.DeleteListRows({ 0 });
-    std::string points = "1";
-    int rounding = 3;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("1", 3);
     EXPECT_EQ(recorded.Row(0).m_strMark, "13.30");
     EXPECT_EQ(recorded.Row(1).m_strMark, "9.00");
     EXPECT_EQ(recorded.list.CellAt(0, 4)->text, "9.00");
@@ -387,12 +377,11 @@ TEST(EndLabelEdit, NamesAndNumbersAreStoredAndTheNameCellsTurnWhite)
 {
     RecordedEditor recorded;
     recorded.Read("fr-identite.htm");
-    recorded.list.Clear();
-    recorded.editor.EndLabelEdit(0, 0, "lefèvre"_w1252);
-    recorded.editor.EndLabelEdit(2, 1, "Anne");
-    recorded.editor.EndLabelEdit(1, 2, "21012");
+    recorded.EndLabelEdit(0, 0, "lefèvre"_w1252);
+    recorded.EndLabelEdit(2, 1, "Anne");
+    recorded.EndLabelEdit(1, 2, "21012");
     for (const int column : { 3, 5, 6, 7, 8 })
-        recorded.editor.EndLabelEdit(3, column, "modifié"_w1252);
+        recorded.EndLabelEdit(3, column, "modifié"_w1252);
 
     EXPECT_EQ(recorded.Row(0).m_strName, "LEFÈVRE"_w1252);
     EXPECT_TRUE(recorded.Row(0).m_bNameTyped);
@@ -410,11 +399,11 @@ TEST(EndLabelEdit, WithoutIdentityColumnsTheMarkIsListColumnTwo)
 {
     RecordedEditor recorded;
     recorded.Read("fr-sans-identite.htm");
-    recorded.editor.EndLabelEdit(1, 2, "11");
+    recorded.EndLabelEdit(1, 2, "11");
     EXPECT_EQ(recorded.Row(1).m_strMark, "11");
     EXPECT_EQ(recorded.Row(1).m_strVerdict, "ADMIS");
     EXPECT_EQ(*recorded.list.CellAt(1, 3), (CListCell { 3, "ADMIS", R, D, kPassBackground }));
-    recorded.editor.EndLabelEdit(1, 0, "x");
+    recorded.EndLabelEdit(1, 0, "x");
     EXPECT_EQ(recorded.Row(1).m_strNumber, "x");
 }
 
@@ -424,7 +413,7 @@ TEST(DeleteListRows, EditingAfterADeletionChangesTheStudentNowShown)
     for (const char* number : { "1", "2", "3", "4", "5" })
         Add(recorded.editor, { number, "10.00", "ADMIS" });
     EXPECT_EQ(recorded.editor.DeleteListRows({ 1 }), std::vector<int> { 1 });
-    recorded.editor.EndLabelEdit(1, kColumnMark, "4");
+    recorded.EndLabelEdit(1, kColumnMark, "4");
     EXPECT_EQ(recorded.Row(2).m_strMark, "4");
     EXPECT_EQ(recorded.Row(2).m_strVerdict, "REFUSE");
     EXPECT_EQ(recorded.Row(1).m_strMark, "10.00");
@@ -451,9 +440,7 @@ TEST(UpdateMarks, AnInfiniteMarkRaisedByMinusInfinityIsLeftAsRead)
 {
     RecordedEditor recorded;
     Add(recorded.editor, { "1", "1e999", "ADMIS", "37/40" });
-    std::string points = "-1e999";
-    int rounding = 3;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("-1e999", 3);
     EXPECT_EQ(recorded.Row(0).m_strMark, "1e999");
     EXPECT_EQ(recorded.Row(0).m_strRawMark, "37/40");
 }
