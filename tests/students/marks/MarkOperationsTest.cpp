@@ -61,36 +61,38 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
     // Too many digits for a double either way: the first reads as 0, the second as too large.
     const std::string tinyMark = "0." + std::string(330, '0') + "1";
     const std::string hugeMark = "1" + std::string(400, '0') + "e-5";
+    // The verdict's background is the one its cell shows afterwards; a refused mark leaves the cell as it was.
     struct Case {
         const char* typed;
         bool accepted;
         const char* mark;
         const char* verdict;
+        int verdictBackground;
         const char* rawMark;
     };
     const Case cases[] = {
-        { "20", true, "20", "ADMIS", "40/40" },
-        { "20.01", false, "13.50", "ADMIS", "27/40" },
-        { "0", true, "0", "REFUSE", "0/40" },
-        { "-1", true, "0.00", "DEFAILLANT", "0/40" },
-        { "-2", false, "13.50", "ADMIS", "27/40" },
-        { "9.99", true, "9.99", "REFUSE", "19/40" },
-        { "10", true, "10", "ADMIS", "20/40" },
-        { "12,5", true, "12,5", "ADMIS", "25/40" },
-        { " 9,5 ", true, " 9,5 ", "REFUSE", "19/40" },
-        { "-1,0", true, "0.00", "DEFAILLANT", "0/40" },
-        { "15", true, "15", "ADMIS", "30/40" },
-        { "15.9", true, "15.9", "ADMIS", "31/40" },
-        { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", "0/40" },
-        { hugeMark.c_str(), false, "13.50", "ADMIS", "27/40" },
-        { "abc", false, "13.50", "ADMIS", "27/40" },
-        { "12abc", false, "13.50", "ADMIS", "27/40" },
-        { "", false, "13.50", "ADMIS", "27/40" },
-        { "inf", false, "13.50", "ADMIS", "27/40" },
-        { "nan", false, "13.50", "ADMIS", "27/40" },
-        { "0x10", false, "13.50", "ADMIS", "27/40" },
-        { "1e999", false, "13.50", "ADMIS", "27/40" },
-        { "12,5,0", false, "13.50", "ADMIS", "27/40" },
+        { "20", true, "20", "ADMIS", kPassBackground, "40/40" },
+        { "20.01", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "0", true, "0", "REFUSE", kFailBackground, "0/40" },
+        { "-1", true, "0.00", "DEFAILLANT", kAbsentBackground, "0/40" },
+        { "-2", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "9.99", true, "9.99", "REFUSE", kFailBackground, "19/40" },
+        { "10", true, "10", "ADMIS", kPassBackground, "20/40" },
+        { "12,5", true, "12,5", "ADMIS", kPassBackground, "25/40" },
+        { " 9,5 ", true, " 9,5 ", "REFUSE", kFailBackground, "19/40" },
+        { "-1,0", true, "0.00", "DEFAILLANT", kAbsentBackground, "0/40" },
+        { "15", true, "15", "ADMIS", kPassBackground, "30/40" },
+        { "15.9", true, "15.9", "ADMIS", kPassBackground, "31/40" },
+        { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", kFailBackground, "0/40" },
+        { hugeMark.c_str(), false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "abc", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "12abc", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "inf", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "nan", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "0x10", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "1e999", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "12,5,0", false, "13.50", "ADMIS", kPassBackground, "27/40" },
     };
     for (const auto& c : cases) {
         RecordedEditor recorded;
@@ -107,8 +109,7 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
             continue;
         }
         EXPECT_TRUE(recorded.messages.shown.empty()) << c.typed;
-        const int background = row.m_strVerdict == "ADMIS" ? kPassBackground : row.m_strVerdict == "REFUSE" ? kFailBackground : kAbsentBackground;
-        EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, background })) << c.typed;
+        EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, c.verdictBackground })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 3), (CListCell { 3, c.rawMark, R, D, D })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.mark, E, D, D })) << c.typed << ": the typed text, or 0.00 for -1";
     }
