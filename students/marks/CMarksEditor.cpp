@@ -148,14 +148,15 @@ std::vector<ChangedCell> CMarksEditor::CheckMark(int tableIndex, int listRow, st
     // Text that is not a number is refused as a mark out of range is, never taken as 0.
     const std::optional<double> typed = ReadTypedNumber(text);
     const double mark = typed.value_or(-1);
-    if (!typed || ((mark < 0 || mark > 20) && mark != -1)) {
+    const bool absent = typed && mark == -1;
+    if (!typed || (!absent && (mark < 0 || mark > 20))) {
         m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
         return { Changed(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour) };
     }
-    row.m_strRawMark = RescaledRawMark(row.m_strRawMark, mark == -1 ? 0 : mark);
+    row.m_strRawMark = RescaledRawMark(row.m_strRawMark, absent ? 0 : mark);
     // An absent student's mark is 0.00; any other keeps the text as typed.
-    row.m_strMark = mark == -1 ? "0.00" : std::string(text);
-    row.m_bMarkTyped = mark != -1;
+    row.m_strMark = absent ? "0.00" : std::string(text);
+    row.m_bMarkTyped = !absent;
     SetVerdict(row, mark);
     m_bUnsavedChanges = true;
     return MarkCells(listRow, row);
