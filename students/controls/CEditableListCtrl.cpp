@@ -4,7 +4,6 @@
 #include "platform/ui/QtText.h"
 #include "students/controls/CInPlaceEdit.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,12 +19,12 @@ constexpr int kAttributesRole = Qt::UserRole;
 
 QColor fromPacked(int colour)
 {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 int toPacked(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
 Qt::Alignment alignment(CEditableListCtrl::ColumnFormat format)
@@ -164,7 +163,7 @@ int CEditableListCtrl::InsertItem(int row, std::string_view text)
         return row;
     }
     m_model->insertRow(row, cells);
-    SetCell(row, 0, CELLATTR::Kind::ReadOnly, text, kDefaultColour, kDefaultColour);
+    SetCell(row, 0, CellKind::ReadOnly, text, kListDefaultColour, kListDefaultColour);
     return row;
 }
 
@@ -197,15 +196,14 @@ std::vector<int> CEditableListCtrl::GetSelectedRows() const
     return rows;
 }
 
-bool CEditableListCtrl::SetCell(int row, int column, CELLATTR::Kind kind, std::optional<std::string_view> text,
+bool CEditableListCtrl::SetCell(int row, int column, CellKind kind, std::optional<std::string_view> text,
     int textColour, int backgroundColour)
 {
     if (!HasCell(row, column))
         return false;
     if (text)
         m_model->item(row, column)->setText(ui::toQt(*text));
-    StoreAttributes(row, column,
-        { kind, ResolvedColour(textColour, QPalette::Text), ResolvedColour(backgroundColour, QPalette::Base) });
+    StoreAttributes(row, column, Attributes(kind, textColour, backgroundColour));
     return true;
 }
 
@@ -213,8 +211,7 @@ bool CEditableListCtrl::SetCellColors(int row, int column, int textColour, int b
 {
     if (!HasCell(row, column))
         return false;
-    StoreAttributes(row, column,
-        { GetCellAttr(row, column)->kind, ResolvedColour(textColour, QPalette::Text), ResolvedColour(backgroundColour, QPalette::Base) });
+    StoreAttributes(row, column, Attributes(GetCellAttr(row, column)->kind, textColour, backgroundColour));
     return true;
 }
 
@@ -246,12 +243,10 @@ CEditableListCtrl::CellColors CEditableListCtrl::GetCellDrawColors(int row, int 
     const bool selected = selectionModel()->isRowSelected(row, {});
     if (!selected || !((m_extendedStyle & FullRowSelect) || column == 0))
         return own;
-    if (hasFocus()) {
-        const QPalette system = QApplication::palette();
-        return { system.color(QPalette::HighlightedText), system.color(QPalette::Highlight) };
-    }
+    if (hasFocus())
+        return { palette().color(QPalette::HighlightedText), palette().color(QPalette::Highlight) };
     if (m_bShowSelectionAlways)
-        return { palette().color(QPalette::Text), QApplication::palette().color(QPalette::Button) };
+        return { palette().color(QPalette::Text), palette().color(QPalette::Button) };
     return own;
 }
 
@@ -259,7 +254,7 @@ bool CEditableListCtrl::EditCell(int row, int column, std::optional<std::string_
 {
     EndEditing();
     const std::optional<CELLATTR> attributes = GetCellAttr(row, column);
-    if (!attributes || attributes->kind != CELLATTR::Kind::Editable)
+    if (!attributes || attributes->kind != CellKind::Editable)
         return false;
     const std::string initial = text ? std::string(*text) : GetItemText(row, column);
     ui::Notification begin;
@@ -359,7 +354,7 @@ void CEditableListCtrl::mousePressEvent(QMouseEvent* event)
     const bool plainClick = event->button() == Qt::LeftButton && !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
     if (self && plainClick) {
         const std::optional<CELLATTR> attributes = GetCellAttr(row, column);
-        if (attributes && attributes->kind == CELLATTR::Kind::Editable)
+        if (attributes && attributes->kind == CellKind::Editable)
             EditCell(row, column);
     }
 }
@@ -434,7 +429,12 @@ bool CEditableListCtrl::eventFilter(QObject* watched, QEvent* event)
 
 int CEditableListCtrl::ResolvedColour(int colour, QPalette::ColorRole listRole) const
 {
-    return colour == kDefaultColour ? toPacked(palette().color(listRole)) : colour;
+    return colour == kListDefaultColour ? toPacked(palette().color(listRole)) : colour;
+}
+
+CELLATTR CEditableListCtrl::Attributes(CellKind kind, int textColour, int backgroundColour) const
+{
+    return { kind, ResolvedColour(textColour, QPalette::Text), ResolvedColour(backgroundColour, QPalette::Base) };
 }
 
 void CEditableListCtrl::StoreAttributes(int row, int column, const CELLATTR& attributes)
@@ -452,9 +452,7 @@ QStandardItem* CEditableListCtrl::NewCell() const
 {
     auto* cell = new QStandardItem;
     cell->setEditable(false);
-    const QPalette system = QApplication::palette();
-    const CELLATTR attributes { CELLATTR::Kind::ReadOnly, toPacked(system.color(QPalette::Text)), toPacked(system.color(QPalette::Base)) };
-    cell->setData(QVariant::fromValue(attributes), kAttributesRole);
+    cell->setData(QVariant::fromValue(Attributes(CellKind::ReadOnly, kListDefaultColour, kListDefaultColour)), kAttributesRole);
     return cell;
 }
 

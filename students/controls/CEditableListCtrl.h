@@ -8,7 +8,8 @@
 //
 // Rows and columns count from 0. Every operation on a cell first checks that row and column exist
 // and does nothing, returning false, -1 or an empty result, when they do not. Colours are packed
-// as 0x00BBGGRR; kDefaultColour stands for the list's own text or background colour.
+// as 0x00BBGGRR (CellLook); kListDefaultColour stands for the list's own text or background colour.
+// Every colour the list picks for itself comes from its own palette.
 //
 // The list notifies its dialog (ui::Dialog::notify) of double clicks, header clicks, key presses
 // and the beginning and end of every edit; Enter pressed in the list never reaches the dialog. F2 or
@@ -32,8 +33,6 @@ class QStandardItemModel;
 
 class CEditableListCtrl : public QTreeView, public ui::NotificationTarget {
 public:
-    static constexpr int kDefaultColour = -1;
-
     // Styles that the list's owner sets, combined with |.
     enum ExtendedStyle : unsigned {
         GridLines = 1u << 0,
@@ -74,7 +73,7 @@ public:
     std::vector<int> GetSelectedRows() const;
 
     // Sets the kind, the text when one is given, and both colours.
-    bool SetCell(int row, int column, CELLATTR::Kind kind, std::optional<std::string_view> text, int textColour,
+    bool SetCell(int row, int column, CellKind kind, std::optional<std::string_view> text, int textColour,
         int backgroundColour);
     bool SetCellColors(int row, int column, int textColour, int backgroundColour);
     void SetCellTextColor(int row, int column, int textColour);
@@ -111,8 +110,9 @@ protected:
 private:
     void EditFirstEditableCell(int row);
     bool HasCell(int row, int column) const;
-    // The colour, or the list's own colour of the role for kDefaultColour.
+    // The colour, or the list's own colour of the role for kListDefaultColour.
     int ResolvedColour(int colour, QPalette::ColorRole listRole) const;
+    CELLATTR Attributes(CellKind kind, int textColour, int backgroundColour) const;
     void StoreAttributes(int row, int column, const CELLATTR& attributes);
     QStandardItem* NewCell() const;
     void OnHeaderClicked(int column);

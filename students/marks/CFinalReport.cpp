@@ -94,15 +94,15 @@ std::vector<std::string_view> CFinalReport::ColumnHeaders(PaperNumbers paperNumb
 
 std::vector<CFinalReport::Cell> CFinalReport::RowCells(const CMarkRow& row, PaperNumbers paperNumbers) const
 {
-    std::vector<Cell> cells { { row.m_strNumber, CellKind::Number, row.m_bNumberTyped } };
+    std::vector<Cell> cells { { row.m_strNumber, CellContent::Number, row.m_bNumberTyped } };
     if (m_bHasIdentity) {
-        cells.push_back({ row.m_strName, CellKind::Text, row.m_bNameTyped });
-        cells.push_back({ row.m_strFirstName, CellKind::Text, row.m_bFirstNameTyped });
+        cells.push_back({ row.m_strName, CellContent::Text, row.m_bNameTyped });
+        cells.push_back({ row.m_strFirstName, CellContent::Text, row.m_bFirstNameTyped });
     }
-    cells.push_back({ row.m_strMark, CellKind::Mark, row.m_bMarkTyped });
-    cells.push_back({ row.m_strVerdict, CellKind::Verdict, false });
+    cells.push_back({ row.m_strMark, CellContent::Mark, row.m_bMarkTyped });
+    cells.push_back({ row.m_strVerdict, CellContent::Verdict, false });
     if (paperNumbers == PaperNumbers::Written)
-        cells.push_back({ row.m_strPaper, CellKind::Text, false });
+        cells.push_back({ row.m_strPaper, CellContent::Text, false });
     return cells;
 }
 
@@ -121,7 +121,7 @@ void CFinalReport::AppendRow(std::string& bytes, const CMarkRow& row, PaperNumbe
     const MarkWords& words = MarkWords::For(m_language);
     bytes += "<tr width=\"150\" height=\"25\">";
     for (const Cell& cell : RowCells(row, paperNumbers)) {
-        if (cell.kind != CellKind::Verdict) {
+        if (cell.content != CellContent::Verdict) {
             AppendCell(bytes, cell.text, cell.typed);
             continue;
         }

@@ -30,7 +30,8 @@ public:
     // "Notes (finales).htm", or "Marks (final).htm" in English.
     static std::string_view FileName(const LanguageCode& language);
 
-    enum class CellKind {
+    // What a report cell holds, which decides how it is written.
+    enum class CellContent {
         Number,
         Text,
         Mark,
@@ -38,7 +39,7 @@ public:
     };
     struct Cell {
         std::string_view text;
-        CellKind kind;
+        CellContent content;
         // Typed by the teacher rather than read from the marks file.
         bool typed;
     };

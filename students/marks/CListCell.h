@@ -1,22 +1,11 @@
 #pragma once
 // One cell of the marks list as the editor wants it shown: the list column, the text, whether it may
-// be edited in place, and its text and background colours. A colour is RGB packed as 0x00BBGGRR;
-// kListDefaultColour stands for the list's own text or background colour. The editor only describes
-// cells; putting them into a list control is the dialog's business (IMarksListCells).
+// be edited in place, and its text and background colours (CellLook). The editor only describes
+// cells; putting them into a list control is the dialog's business.
+
+#include "students/controls/CellLook.h"
 
 #include <string>
-
-constexpr int Rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
-
-inline constexpr int kListDefaultColour = -1;
-
-enum class CellKind {
-    ReadOnly = 1,
-    Editable = 2,
-};
 
 struct CListCell {
     int column = 0;
@@ -26,4 +15,12 @@ struct CListCell {
     int backgroundColour = kListDefaultColour;
 
     bool operator==(const CListCell&) const = default;
+};
+
+// A cell that an edit or an operation on the marks changed, with the list row that shows it.
+struct ChangedCell {
+    int listRow = 0;
+    CListCell cell;
+
+    bool operator==(const ChangedCell&) const = default;
 };

@@ -72,7 +72,7 @@ MessageSink& messageBoxes()
 
 CMarksEditDlg::CMarksEditDlg(std::filesystem::path programFolder)
     : ui::Dialog(marksEditTemplate())
-    , m_editor(*this, messageBoxes())
+    , m_editor(messageBoxes())
     , m_szLanguage(m_editor.m_szLanguage)
     , m_programFolder(std::move(programFolder))
 {
@@ -183,8 +183,13 @@ void CMarksEditDlg::ClearList()
 
 void CMarksEditDlg::SetCell(int listRow, const CListCell& cell)
 {
-    const auto kind = cell.kind == CellKind::Editable ? CELLATTR::Kind::Editable : CELLATTR::Kind::ReadOnly;
-    m_list->SetCell(listRow, cell.column, kind, cell.text, cell.textColour, cell.backgroundColour);
+    m_list->SetCell(listRow, cell.column, cell.kind, cell.text, cell.textColour, cell.backgroundColour);
+}
+
+void CMarksEditDlg::SetCells(const std::vector<ChangedCell>& cells)
+{
+    for (const ChangedCell& changed : cells)
+        SetCell(changed.listRow, changed.cell);
 }
 
 void CMarksEditDlg::OnBrowse()
@@ -233,7 +238,7 @@ void CMarksEditDlg::OnEndlabeleditList(ui::Notification& notification)
 {
     // A cancelled edit carries no text and changes nothing.
     if (notification.text)
-        m_editor.EndLabelEdit(notification.item, notification.subItem, *notification.text);
+        SetCells(m_editor.EndLabelEdit(notification.item, notification.subItem, *notification.text));
     notification.result = 0;
 }
 
@@ -255,7 +260,15 @@ void CMarksEditDlg::OnUpdateRound()
 void CMarksEditDlg::UpdateAllMarks()
 {
     UpdateData(true);
-    m_editor.UpdateMarks(m_strRaisePoints, m_nRounding, [this] { UpdateData(false); });
+    const MarksUpdate update = m_editor.UpdateMarks(m_strRaisePoints, m_nRounding);
+    if (update.outcome != MarksUpdateOutcome::Updated)
+        return;
+    SetCells(update.cells);
+    m_strRaisePoints = update.strRaisePoints;
+    m_nRounding = update.nRounding;
+    // The controls show the cleared values before the closing message, which waits for the teacher.
+    UpdateData(false);
+    m_editor.TellMarksUpdated();
 }
 
 void CMarksEditDlg::OnCtlColor(ui::ControlColors& colors, int controlId)

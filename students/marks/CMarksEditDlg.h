@@ -3,8 +3,8 @@
 // numbers and marks in the list in place, deletes rows, sorts by a column, raises or rounds all
 // marks, and saves the final report or goes back. The dialog keeps the controls and their members
 // and shows the table in its editable list; reading, editing rules, sorting, the operations on marks
-// and the report are CMarksEditor's, to which it lends the list's cells (IMarksListCells) and its
-// message boxes.
+// and the report are CMarksEditor's, to which it lends its message boxes; what an operation changed
+// comes back from it, and the dialog puts that into the list and the controls.
 //
 // The object lives as long as Tarvel's main dialog and is run modally again and again: the table,
 // the title, the points, the rounding choice and the check box carry over between openings, the list
@@ -16,12 +16,11 @@
 #include "students/controls/CEditableListCtrl.h"
 #include "students/controls/CGlyphButton.h"
 #include "students/marks/CMarksEditor.h"
-#include "students/marks/IMarksListCells.h"
 
 #include <filesystem>
 #include <string>
 
-class CMarksEditDlg : public ui::Dialog, public IMarksListCells {
+class CMarksEditDlg : public ui::Dialog {
 public:
     // The final report is written in programFolder: beside the running program, or in the working
     // folder of an installed one, unless a test gives another.
@@ -47,9 +46,6 @@ public:
     void OnCtlColor(ui::ControlColors& colors, int controlId);
     void OnKeydownList(ui::Notification& notification);
 
-    // IMarksListCells
-    void SetCell(int listRow, const CListCell& cell) override;
-
     ui::Subclass<CGlyphButton> m_btnBack;
     ui::Subclass<CGlyphButton> m_btnSave;
     ui::Subclass<CEditableListCtrl> m_list;
@@ -73,6 +69,8 @@ private:
     void MatchColumns();
     void FillList();
     void ClearList();
+    void SetCell(int listRow, const CListCell& cell);
+    void SetCells(const std::vector<ChangedCell>& cells);
     void UpdateAllMarks();
 
     std::filesystem::path m_programFolder;

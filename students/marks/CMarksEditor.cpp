@@ -4,7 +4,6 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
-#include "students/marks/IMarksListCells.h"
 #include "shared/MessageSink.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
@@ -33,11 +32,21 @@ std::string UpperCase(std::string_view text)
     return upper;
 }
 
+// The raw mark of a mark out of 20 on the maximum after the first slash.
+std::string RescaledRawMark(const std::string& rawMark, double mark)
+{
+    const std::size_t slash = rawMark.find('/');
+    const std::string maximum = slash == std::string::npos ? rawMark : rawMark.substr(slash + 1);
+    // A mark that is no number (an infinite one raised by minus infinity) has no points; converting
+    // it to an integer would be undefined.
+    const double points = std::isfinite(mark) ? std::trunc(mark / 20 * ReadWholeNumber(maximum)) : 0;
+    return std::to_string(static_cast<long long>(points)) + "/" + maximum;
+}
+
 } // namespace
 
-CMarksEditor::CMarksEditor(IMarksListCells& list, MessageSink& messages)
-    : m_list(list)
-    , m_messages(messages)
+CMarksEditor::CMarksEditor(MessageSink& messages)
+    : m_messages(messages)
 {
     m_szLanguage.assign("FR");
 }
@@ -97,95 +106,77 @@ std::vector<std::vector<CListCell>> CMarksEditor::ListRows() const
     return Listing().ListRows();
 }
 
-void CMarksEditor::SetCell(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour)
+ChangedCell CMarksEditor::Changed(int listRow, int fullColumn, std::string text, CellKind kind, int textColour,
+    int backgroundColour) const
 {
-    if (listRow >= 0)
-        m_list.SetCell(listRow, Listing().Cell(fullColumn, std::move(text), kind, textColour, backgroundColour));
+    return { listRow, Listing().Cell(fullColumn, std::move(text), kind, textColour, backgroundColour) };
 }
 
-void CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view text)
+std::vector<ChangedCell> CMarksEditor::EndLabelEdit(int listRow, int listColumn, std::string_view text)
 {
     const CMarkListing listing = Listing();
     const int tableIndex = listing.TableIndexOf(listRow);
     if (tableIndex < 0)
-        return;
+        return {};
     CMarkRow& row = *m_table.GetAt(tableIndex);
     switch (listing.FullColumnOf(listColumn)) {
     case kColumnName:
         row.m_strName = UpperCase(text);
         row.m_bNameTyped = true;
         m_bUnsavedChanges = true;
-        SetCell(listRow, kColumnName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
-        break;
+        return { Changed(listRow, kColumnName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground) };
     case kColumnFirstName:
         row.m_strFirstName = text;
         row.m_bFirstNameTyped = true;
         m_bUnsavedChanges = true;
-        SetCell(listRow, kColumnFirstName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground);
-        break;
+        return { Changed(listRow, kColumnFirstName, std::string(text), CellKind::Editable, kListDefaultColour, kWhiteBackground) };
     case kColumnNumber:
         row.m_strNumber = text;
         row.m_bNumberTyped = true;
         m_bUnsavedChanges = true;
-        break;
+        return {};
     case kColumnMark:
-        CheckMark(tableIndex, listRow, text);
-        break;
+        return CheckMark(tableIndex, listRow, text);
     default:
-        break;
+        return {};
     }
 }
 
-void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
+std::vector<ChangedCell> CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
 {
     CMarkRow& row = *m_table.GetAt(tableIndex);
     // Text that is not a number is refused as a mark out of range is, never taken as 0.
     const std::optional<double> typed = ReadTypedNumber(text);
     const double mark = typed.value_or(-1);
-    if (typed && mark == -1) {
-        row.m_strRawMark = RescaleRawMark(row, listRow, 0);
-        row.m_strMark = "0.00";
-        row.m_bMarkTyped = false;
-        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
-        SetVerdict(row, listRow, -1);
-        m_bUnsavedChanges = true;
-    } else if (!typed || mark < 0 || mark > 20) {
+    const bool absent = typed && mark == -1;
+    if (!typed || (!absent && (mark < 0 || mark > 20))) {
         m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
-        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
-    } else {
-        row.m_strRawMark = RescaleRawMark(row, listRow, mark);
-        row.m_strMark = text;
-        row.m_bMarkTyped = true;
-        // The cell keeps the text as typed and loses the grey of a mark that was not a number.
-        SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
-        SetVerdict(row, listRow, mark);
-        m_bUnsavedChanges = true;
+        return { Changed(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour) };
     }
+    row.m_strRawMark = RescaledRawMark(row.m_strRawMark, absent ? 0 : mark);
+    // An absent student's mark is 0.00; any other keeps the text as typed.
+    row.m_strMark = absent ? "0.00" : std::string(text);
+    row.m_bMarkTyped = !absent;
+    SetVerdict(row, mark);
+    m_bUnsavedChanges = true;
+    return MarkCells(listRow, row);
 }
 
-void CMarksEditor::SetVerdict(CMarkRow& row, int listRow, double mark)
+void CMarksEditor::SetVerdict(CMarkRow& row, double mark) const
 {
     const MarkWords& words = MarkWords::For(m_szLanguage);
     row.m_strVerdict = mark >= 10 ? words.pass : mark == -1 ? words.absent : words.fail;
-    SetCell(listRow, kColumnVerdict, row.m_strVerdict, CellKind::ReadOnly, kListDefaultColour, VerdictBackground(row.m_strVerdict));
 }
 
-std::string CMarksEditor::RescaleRawMark(const CMarkRow& row, int listRow, double mark)
+// The cells of a mark and what follows from it. The mark cell stays editable, so a mark can be
+// corrected again right after a raise or a rounding, and loses the grey of a mark that was not a number.
+std::vector<ChangedCell> CMarksEditor::MarkCells(int listRow, const CMarkRow& row) const
 {
-    const std::size_t slash = row.m_strRawMark.find('/');
-    const std::string maximum = slash == std::string::npos ? row.m_strRawMark : row.m_strRawMark.substr(slash + 1);
-    // A mark that is no number (an infinite one raised by minus infinity) has no points; converting
-    // it to an integer would be undefined.
-    const double points = std::isfinite(mark) ? std::trunc(mark / 20 * ReadWholeNumber(maximum)) : 0;
-    const std::string rawMark = std::to_string(static_cast<long long>(points)) + "/" + maximum;
-    SetCell(listRow, kColumnRawMark, rawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour);
-    return rawMark;
-}
-
-// The cell stays editable, so a mark can be corrected again right after a raise or a rounding.
-void CMarksEditor::ShowMark(int listRow, double mark)
-{
-    SetCell(listRow, kColumnMark, FormatTwoDecimals(mark), CellKind::Editable, kListDefaultColour, kListDefaultColour);
+    return {
+        Changed(listRow, kColumnRawMark, row.m_strRawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour),
+        Changed(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour),
+        Changed(listRow, kColumnVerdict, row.m_strVerdict, CellKind::ReadOnly, kListDefaultColour, VerdictBackground(row.m_strVerdict)),
+    };
 }
 
 std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedListRows)
@@ -214,13 +205,14 @@ MarkSortKey CMarksEditor::SortByColumn(int listColumn)
     return key;
 }
 
-void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls)
+MarksUpdate CMarksEditor::UpdateMarks(std::string strRaisePoints, int nRounding)
 {
     const std::optional<double> points = strRaisePoints.empty() ? 0.0 : ReadTypedNumber(strRaisePoints);
     if (!points) {
         m_messages.showError(markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
-        return;
+        return { MarksUpdateOutcome::PointsNotNumber, {}, std::move(strRaisePoints), nRounding };
     }
+    MarksUpdate update;
     const std::vector<int> listRows = Listing().ListRowsByTableIndex();
     for (int i = 0; i < m_table.GetCount(); ++i) {
         CMarkRow& row = *m_table.GetAt(i);
@@ -228,7 +220,6 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
         // A mark that is not a number is left for the teacher to type, as an absent student's is.
         if (IsAbsentWord(row.m_strVerdict) || !value)
             continue;
-        const int listRow = listRows[static_cast<std::size_t>(i)];
         double mark = *value;
         if (!strRaisePoints.empty())
             mark += *points;
@@ -237,15 +228,21 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
         mark = std::clamp(mark, 0.0, 20.0);
         row.m_strMark = FormatTwoDecimals(mark);
         row.m_bMarkTyped = false;
-        row.m_strRawMark = RescaleRawMark(row, listRow, mark);
-        ShowMark(listRow, mark);
-        SetVerdict(row, listRow, mark);
+        row.m_strRawMark = RescaledRawMark(row.m_strRawMark, mark);
+        SetVerdict(row, mark);
         m_bUnsavedChanges = true;
+        // A deleted row changes in the table alone.
+        const int listRow = listRows[static_cast<std::size_t>(i)];
+        if (listRow >= 0) {
+            for (ChangedCell& cell : MarkCells(listRow, row))
+                update.cells.push_back(std::move(cell));
+        }
     }
-    strRaisePoints.clear();
-    nRounding = -1;
-    if (showControls)
-        showControls();
+    return update;
+}
+
+void CMarksEditor::TellMarksUpdated()
+{
     m_messages.showMessage(markmessages::MarksUpdated(m_szLanguage), "", MessageIcon::None);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Everything the marks editor dialog does that needs no window: it holds the marks table, the
 // scanner and the identity flag, reads marks files, applies the end of an in-place edit, deletes,
-// sorts, raises or rounds all marks, and writes the final report. Every change of a list cell goes
-// through IMarksListCells, already turned from a table row into the list row that shows it, and every
-// message through MessageSink. The dialog keeps its controls, their members and the list itself:
-// it empties and fills the list (ListRows), builds its columns (ColumnCount), and takes and shows the
-// controls' values around each call.
+// sorts, raises or rounds all marks, and writes the final report. Each operation takes the controls'
+// values and returns what it changed: the list cells, already turned from a table row into the list
+// row that shows them, and the controls' new values. Messages go through MessageSink. The dialog keeps
+// its controls, their members and the list itself: it empties and fills the list (ListRows), builds
+// its columns (ColumnCount), and puts what an operation returned into the list and the controls.
 
 #include "shared/LanguageCode.h"
 #include "students/marks/CFinalReport.h"
@@ -15,18 +15,30 @@
 #include "students/marks/CMarkSorter.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CMarkListing;
-class IMarksListCells;
 class MessageSink;
+
+enum class MarksUpdateOutcome {
+    PointsNotNumber,
+    Updated,
+};
+
+// What raising or rounding every mark changed: the list cells, and the points and the rounding choice
+// that the controls show next, cleared after an update and as typed when the points were refused.
+struct MarksUpdate {
+    MarksUpdateOutcome outcome = MarksUpdateOutcome::Updated;
+    std::vector<ChangedCell> cells;
+    std::string strRaisePoints;
+    int nRounding = -1;
+};
 
 class CMarksEditor {
 public:
-    CMarksEditor(IMarksListCells& list, MessageSink& messages);
+    explicit CMarksEditor(MessageSink& messages);
 
     // Opens the file for the scanner; on failure shows why, naming the file, and returns false.
     bool OpenMarksFile(const std::filesystem::path& path);
@@ -40,8 +52,9 @@ public:
     std::vector<std::vector<CListCell>> ListRows() const;
 
     // Stores an accepted in-place edit of the list cell: family name (upper-cased), first name,
-    // student number or mark (checked); the other columns are read-only.
-    void EndLabelEdit(int listRow, int listColumn, std::string_view text);
+    // student number or mark (checked); the other columns are read-only. Returns the cells to show
+    // again, in the order to set them.
+    std::vector<ChangedCell> EndLabelEdit(int listRow, int listColumn, std::string_view text);
     // Marks the table rows shown by the selected list rows as deleted; returns the list rows that the
     // dialog must delete, highest first.
     std::vector<int> DeleteListRows(const std::vector<int>& selectedListRows);
@@ -49,9 +62,10 @@ public:
     // the key. The dialog then empties and fills the list again.
     MarkSortKey SortByColumn(int listColumn);
     // Raises every mark not absent by the points, or rounds it by the rule when there are no points,
-    // then clears both; showControls runs before the closing message so the controls show them cleared.
-    // Points that are not a number change nothing and are told.
-    void UpdateMarks(std::string& strRaisePoints, int& nRounding, const std::function<void()>& showControls);
+    // and clears both. Points that are not a number change nothing and are told.
+    MarksUpdate UpdateMarks(std::string strRaisePoints, int nRounding);
+    // The closing message of an update, which the dialog shows once its controls show them cleared.
+    void TellMarksUpdated();
     // Writes the final report into the folder after the warning; true when it was written. On
     // failure the reason is shown and nothing is written.
     bool WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers);
@@ -69,13 +83,11 @@ public:
 private:
     CMarkListing Listing() const;
     void TellMarksNotNumbers(int firstRow);
-    void SetCell(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour);
-    void CheckMark(int tableIndex, int listRow, std::string_view text);
-    void SetVerdict(CMarkRow& row, int listRow, double mark);
-    std::string RescaleRawMark(const CMarkRow& row, int listRow, double mark);
-    void ShowMark(int listRow, double mark);
+    ChangedCell Changed(int listRow, int fullColumn, std::string text, CellKind kind, int textColour, int backgroundColour) const;
+    std::vector<ChangedCell> CheckMark(int tableIndex, int listRow, std::string_view text);
+    std::vector<ChangedCell> MarkCells(int listRow, const CMarkRow& row) const;
+    void SetVerdict(CMarkRow& row, double mark) const;
 
-    IMarksListCells& m_list;
     MessageSink& m_messages;
     bool m_bUnsavedChanges = false;
 };

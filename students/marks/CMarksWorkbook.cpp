@@ -73,7 +73,7 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
             continue;
         rows.emplace_back();
         for (const CFinalReport::Cell& cell : m_report.RowCells(row, paperNumbers)) {
-            const auto mark = cell.kind == CFinalReport::CellKind::Mark ? MarkNumber(row) : std::nullopt;
+            const auto mark = cell.content == CFinalReport::CellContent::Mark ? MarkNumber(row) : std::nullopt;
             rows.back().push_back({ std::string(cell.text), mark });
             // An absent student's mark says nothing of how the class did, as in the average.
             if (mark && !IsAbsentWord(row.m_strVerdict))

@@ -12,7 +12,6 @@
 #include "platform/workbook/ClassListWorkbook.h"
 #include "shared/LanguageFile.h"
 #include "students/marks/CMarksEditor.h"
-#include "students/marks/IMarksListCells.h"
 #include "students/tools/ExcelConversion.h"
 #include "support/CurrentFolder.h"
 
@@ -22,11 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class IgnoredCells final : public IMarksListCells {
-public:
-    void SetCell(int, const CListCell&) override { }
-};
 
 enum class BadFile {
     Folder,
@@ -101,9 +95,8 @@ TEST(BadInputFiles, EveryReaderRefusesAtOnceWithItsOpenMessageAndLosesNothing)
         std::filesystem::rename(folder.path() / "language.cfg", bad);
 
         // The marks editor names the file and the reason, and keeps the rows it had read.
-        IgnoredCells cells;
         MessageRecorder marksMessages;
-        CMarksEditor editor(cells, marksMessages);
+        CMarksEditor editor(marksMessages);
         ASSERT_TRUE(editor.OpenMarksFile(TEST_DATA_DIR "/../students/marks/files/fr-identite.htm"));
         const int rows = editor.ReadMarksFile();
         EXPECT_FALSE(editor.OpenMarksFile(bad));

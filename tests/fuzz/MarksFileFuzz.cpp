@@ -7,7 +7,6 @@
 
 #include "shared/MessageSink.h"
 #include "students/marks/CMarksEditor.h"
-#include "students/marks/IMarksListCells.h"
 #include "students/marks/MarkRounding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,11 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-class IgnoredCells final : public IMarksListCells {
-public:
-    void SetCell(int, const CListCell&) override { }
-};
 
 class IgnoredMessages final : public MessageSink {
 public:
@@ -55,8 +49,8 @@ void RunOperation(CMarksEditor& editor, FuzzedDataProvider& script)
     case 3: {
         std::string points = script.ConsumeRandomLengthString(16);
         // Every rule, and one index on each side of them, which must change nothing.
-        int rounding = script.ConsumeIntegralInRange(-1, kRoundingRuleCount);
-        editor.UpdateMarks(points, rounding, {});
+        const int rounding = script.ConsumeIntegralInRange(-1, kRoundingRuleCount);
+        editor.UpdateMarks(std::move(points), rounding);
         break;
     }
     default:
@@ -75,9 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = zero == std::string_view::npos ? input : input.substr(zero + 1);
     FuzzedDataProvider script(reinterpret_cast<const std::uint8_t*>(scriptBytes.data()), scriptBytes.size());
 
-    IgnoredCells cells;
     IgnoredMessages messages;
-    CMarksEditor editor(cells, messages);
+    CMarksEditor editor(messages);
     editor.m_szLanguage.assign(script.PickValueInArray({ "FR", "EN", "ES" }));
     const auto path = WriteFuzzFile("notes.htm", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
     if (!editor.OpenMarksFile(path))

@@ -4,7 +4,6 @@
 
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
-#include "students/marks/IMarksListCells.h"
 #include "shared/MessageSink.h"
 
 #include <benchmark/benchmark.h>
@@ -14,12 +13,6 @@
 #include <string>
 
 namespace {
-
-class CountingList : public IMarksListCells {
-public:
-    void SetCell(int, const CListCell& cell) override { m_nCells += static_cast<int>(cell.text.size() > 0); }
-    int m_nCells = 0;
-};
 
 class SilentMessages : public MessageSink {
 public:
@@ -66,9 +59,8 @@ struct ClassEditor {
         editor.m_szLanguage.assign("FR");
         editor.OpenMarksFile(path);
     }
-    CountingList list;
     SilentMessages messages;
-    CMarksEditor editor { list, messages };
+    CMarksEditor editor { messages };
 };
 
 void ReadNumberAndList(benchmark::State& state)
@@ -114,20 +106,17 @@ void UpdateMarks(benchmark::State& state)
     ClassEditor classEditor;
     classEditor.editor.ReadMarksFile();
     for (auto _ : state) {
-        std::string points = "0.5";
-        int rounding = -1;
-        classEditor.editor.UpdateMarks(points, rounding, {});
+        const MarksUpdate update = classEditor.editor.UpdateMarks("0.5", -1);
+        benchmark::DoNotOptimize(update.cells.data());
     }
-    benchmark::DoNotOptimize(classEditor.list.m_nCells);
 }
 
 void OpenMillionRowFile(benchmark::State& state)
 {
     static const std::filesystem::path path = WriteClassFile(1'000'000, "marks-bench-million.htm");
-    CountingList list;
     SilentMessages messages;
     for (auto _ : state) {
-        CMarksEditor editor(list, messages);
+        CMarksEditor editor(messages);
         if (editor.OpenMarksFile(path))
             state.SkipWithError("a marks file of a million rows was read");
     }

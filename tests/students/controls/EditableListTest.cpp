@@ -13,15 +13,15 @@ constexpr int kYellow = 0x9BFFFF;
 
 int packed(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
 using EditableList = ListTest;
 
 TEST_F(EditableList, InsertingAColumnKeepsEveryCellsAttributesWithItsColumn)
 {
-    list().SetCell(3, 0, CELLATTR::Kind::Editable, std::nullopt, kRed, kGrey);
-    list().SetCell(3, 2, CELLATTR::Kind::ReadOnly, std::nullopt, kRed, kYellow);
+    list().SetCell(3, 0, CellKind::Editable, std::nullopt, kRed, kGrey);
+    list().SetCell(3, 2, CellKind::ReadOnly, std::nullopt, kRed, kYellow);
     const CELLATTR first = *list().GetCellAttr(3, 0);
     const CELLATTR second = *list().GetCellAttr(3, 1);
     const CELLATTR third = *list().GetCellAttr(3, 2);
@@ -29,7 +29,7 @@ TEST_F(EditableList, InsertingAColumnKeepsEveryCellsAttributesWithItsColumn)
     ASSERT_EQ(list().InsertColumn(1, "Milieu"), 1);
 
     const QPalette system = QApplication::palette();
-    const CELLATTR fresh { CELLATTR::Kind::ReadOnly, packed(system.color(QPalette::Text)), packed(system.color(QPalette::Base)) };
+    const CELLATTR fresh { CellKind::ReadOnly, packed(system.color(QPalette::Text)), packed(system.color(QPalette::Base)) };
     EXPECT_EQ(list().GetColumnCount(), 4);
     EXPECT_EQ(list().GetCellAttr(3, 0), first);
     EXPECT_EQ(list().GetCellAttr(3, 1), fresh);
@@ -52,7 +52,7 @@ TEST_F(EditableList, OperationsOutsideTheRowsOrColumnsDoNothing)
     const int columns = list().GetColumnCount();
     for (const auto& [row, column] : std::vector<std::pair<int, int>> { { -1, 0 }, { rows, 0 }, { 0, -1 }, { 0, columns } }) {
         SCOPED_TRACE(testing::Message() << "cell " << row << ", " << column);
-        EXPECT_FALSE(list().SetCell(row, column, CELLATTR::Kind::Editable, "x", kRed, kGrey));
+        EXPECT_FALSE(list().SetCell(row, column, CellKind::Editable, "x", kRed, kGrey));
         EXPECT_FALSE(list().SetCellColors(row, column, kRed, kGrey));
         list().SetCellTextColor(row, column, kRed);
         EXPECT_EQ(list().GetCellBkColor(row, column), -1);
@@ -81,7 +81,7 @@ TEST_F(EditableList, RowsInsertedBeyondTheEndAreAppendedAndDeletedRowsTakeTheirC
     ASSERT_TRUE(list().DeleteItem(0));
     ASSERT_TRUE(list().DeleteItem(0));
     EXPECT_EQ(list().GetItemText(0, 1), "a1");
-    EXPECT_EQ(list().GetCellAttr(0, 1)->kind, CELLATTR::Kind::Editable);
+    EXPECT_EQ(list().GetCellAttr(0, 1)->kind, CellKind::Editable);
     ASSERT_TRUE(list().DeleteAllItems());
     EXPECT_EQ(list().GetItemCount(), 0);
     EXPECT_EQ(list().GetColumnCount(), 3);
@@ -94,13 +94,13 @@ TEST_F(EditableList, TheDefaultColourStandsForTheListsOwnColoursOfTheMoment)
     blue.setColor(QPalette::Text, QColor(0, 0, 200));
     blue.setColor(QPalette::Base, QColor(250, 250, 240));
     list().setPalette(blue);
-    list().SetCellColors(5, 2, CEditableListCtrl::kDefaultColour, kGrey);
+    list().SetCellColors(5, 2, kListDefaultColour, kGrey);
     EXPECT_EQ(list().GetCellAttr(5, 2)->textColour, 0xC80000);
     EXPECT_EQ(list().GetCellBkColor(5, 2), kGrey);
     list().SetCellTextColor(5, 2, kRed);
     EXPECT_EQ(list().GetCellAttr(5, 2)->textColour, kRed);
     EXPECT_EQ(list().GetCellBkColor(5, 2), kGrey) << "the background stays";
-    list().SetCell(5, 2, CELLATTR::Kind::ReadOnly, std::nullopt, kRed, CEditableListCtrl::kDefaultColour);
+    list().SetCell(5, 2, CellKind::ReadOnly, std::nullopt, kRed, kListDefaultColour);
     EXPECT_EQ(list().GetCellBkColor(5, 2), 0xF0FAFA);
     EXPECT_EQ(list().GetItemText(5, 2), "n5") << "no text given, the text stays";
 }

@@ -69,7 +69,7 @@ TEST_F(InPlaceEdit, EveryWayOfLeavingEndsTheEditOnceKeepingOrDiscardingTheText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         list().verticalScrollBar()->setValue(0);
-        list().SetCell(1, 1, CELLATTR::Kind::Editable, "a1", CEditableListCtrl::kDefaultColour, CEditableListCtrl::kDefaultColour);
+        list().SetCell(1, 1, CellKind::Editable, "a1", kListDefaultColour, kListDefaultColour);
         dialog.received.clear();
         dialog.cellTextsAtEndOfEdit.clear();
         clickCell(1, 1);

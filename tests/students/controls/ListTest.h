@@ -28,10 +28,10 @@ public:
         list().InsertColumn(2, "Note", CEditableListCtrl::ColumnFormat::Left, 120);
         for (int row = 0; row < kRows; ++row) {
             list().InsertItem(row, "r" + std::to_string(row));
-            list().SetCell(row, 1, CELLATTR::Kind::Editable, "a" + std::to_string(row), CEditableListCtrl::kDefaultColour,
-                CEditableListCtrl::kDefaultColour);
-            list().SetCell(row, 2, CELLATTR::Kind::ReadOnly, "n" + std::to_string(row), CEditableListCtrl::kDefaultColour,
-                CEditableListCtrl::kDefaultColour);
+            list().SetCell(row, 1, CellKind::Editable, "a" + std::to_string(row), kListDefaultColour,
+                kListDefaultColour);
+            list().SetCell(row, 2, CellKind::ReadOnly, "n" + std::to_string(row), kListDefaultColour,
+                kListDefaultColour);
         }
     }
 

@@ -61,41 +61,43 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
     // Too many digits for a double either way: the first reads as 0, the second as too large.
     const std::string tinyMark = "0." + std::string(330, '0') + "1";
     const std::string hugeMark = "1" + std::string(400, '0') + "e-5";
+    // The verdict's background is the one its cell shows afterwards; a refused mark leaves the cell as it was.
     struct Case {
         const char* typed;
         bool accepted;
         const char* mark;
         const char* verdict;
+        int verdictBackground;
         const char* rawMark;
     };
     const Case cases[] = {
-        { "20", true, "20", "ADMIS", "40/40" },
-        { "20.01", false, "13.50", "ADMIS", "27/40" },
-        { "0", true, "0", "REFUSE", "0/40" },
-        { "-1", true, "0.00", "DEFAILLANT", "0/40" },
-        { "-2", false, "13.50", "ADMIS", "27/40" },
-        { "9.99", true, "9.99", "REFUSE", "19/40" },
-        { "10", true, "10", "ADMIS", "20/40" },
-        { "12,5", true, "12,5", "ADMIS", "25/40" },
-        { " 9,5 ", true, " 9,5 ", "REFUSE", "19/40" },
-        { "-1,0", true, "0.00", "DEFAILLANT", "0/40" },
-        { "15", true, "15", "ADMIS", "30/40" },
-        { "15.9", true, "15.9", "ADMIS", "31/40" },
-        { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", "0/40" },
-        { hugeMark.c_str(), false, "13.50", "ADMIS", "27/40" },
-        { "abc", false, "13.50", "ADMIS", "27/40" },
-        { "12abc", false, "13.50", "ADMIS", "27/40" },
-        { "", false, "13.50", "ADMIS", "27/40" },
-        { "inf", false, "13.50", "ADMIS", "27/40" },
-        { "nan", false, "13.50", "ADMIS", "27/40" },
-        { "0x10", false, "13.50", "ADMIS", "27/40" },
-        { "1e999", false, "13.50", "ADMIS", "27/40" },
-        { "12,5,0", false, "13.50", "ADMIS", "27/40" },
+        { "20", true, "20", "ADMIS", kPassBackground, "40/40" },
+        { "20.01", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "0", true, "0", "REFUSE", kFailBackground, "0/40" },
+        { "-1", true, "0.00", "DEFAILLANT", kAbsentBackground, "0/40" },
+        { "-2", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "9.99", true, "9.99", "REFUSE", kFailBackground, "19/40" },
+        { "10", true, "10", "ADMIS", kPassBackground, "20/40" },
+        { "12,5", true, "12,5", "ADMIS", kPassBackground, "25/40" },
+        { " 9,5 ", true, " 9,5 ", "REFUSE", kFailBackground, "19/40" },
+        { "-1,0", true, "0.00", "DEFAILLANT", kAbsentBackground, "0/40" },
+        { "15", true, "15", "ADMIS", kPassBackground, "30/40" },
+        { "15.9", true, "15.9", "ADMIS", kPassBackground, "31/40" },
+        { tinyMark.c_str(), true, tinyMark.c_str(), "REFUSE", kFailBackground, "0/40" },
+        { hugeMark.c_str(), false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "abc", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "12abc", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "inf", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "nan", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "0x10", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "1e999", false, "13.50", "ADMIS", kPassBackground, "27/40" },
+        { "12,5,0", false, "13.50", "ADMIS", kPassBackground, "27/40" },
     };
     for (const auto& c : cases) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "13.50", "ADMIS", "27/40" });
-        recorded.editor.EndLabelEdit(0, kColumnMark, c.typed);
+        recorded.EndLabelEdit(0, kColumnMark, c.typed);
         const CMarkRow& row = recorded.Row(0);
         EXPECT_EQ(row.m_strMark, c.mark) << c.typed;
         EXPECT_EQ(row.m_strVerdict, c.verdict) << c.typed;
@@ -107,8 +109,7 @@ TEST(MarkCheck, ATypedMarkIsKeptAsTypedWithItsVerdictOrRefused)
             continue;
         }
         EXPECT_TRUE(recorded.messages.shown.empty()) << c.typed;
-        const int background = row.m_strVerdict == "ADMIS" ? kPassBackground : row.m_strVerdict == "REFUSE" ? kFailBackground : kAbsentBackground;
-        EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, background })) << c.typed;
+        EXPECT_EQ(*recorded.list.CellAt(0, 5), (CListCell { 5, c.verdict, R, D, c.verdictBackground })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 3), (CListCell { 3, c.rawMark, R, D, D })) << c.typed;
         EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.mark, E, D, D })) << c.typed << ": the typed text, or 0.00 for -1";
     }
@@ -125,7 +126,7 @@ TEST(MarkCheck, TheRefusalIsWordedInTheInterfaceLanguage)
     for (int i = 0; i < 2; ++i) {
         RecordedEditor recorded(languages[i]);
         Add(recorded.editor, { "1", "13.50", "ACCEPTED" });
-        recorded.editor.EndLabelEdit(0, kColumnMark, "21");
+        recorded.EndLabelEdit(0, kColumnMark, "21");
         EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage>(cases[i], cases[i] + 1));
     }
 }
@@ -147,7 +148,7 @@ TEST(MarkCheck, TheRawMarkIsRescaledOnTheMaximumAfterTheFirstSlash)
     for (const auto& c : cases) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "5", "REFUSE", c.rawMark });
-        recorded.editor.EndLabelEdit(0, kColumnMark, c.typed);
+        recorded.EndLabelEdit(0, kColumnMark, c.typed);
         EXPECT_EQ(recorded.Row(0).m_strRawMark, c.rescaled) << c.rawMark << " " << c.typed;
     }
 }
@@ -158,14 +159,12 @@ TEST(MarkCheck, AMarkTypedWithACommaCountsWithItsFraction)
     Add(recorded.editor, { "1", "10.00", "ADMIS" });
     Add(recorded.editor, { "2", "0.00", "DEFAILLANT" });
     Add(recorded.editor, { "3", "9.00", "REFUSE" });
-    recorded.editor.EndLabelEdit(0, kColumnMark, "12,5");
+    recorded.EndLabelEdit(0, kColumnMark, "12,5");
     EXPECT_EQ(recorded.Row(0).m_strMark, "12,5");
     EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.75);
     recorded.editor.SortByColumn(kColumnMark);
     EXPECT_EQ(Numbers(recorded.editor), "1 3 2");
-    std::string points = "2,5";
-    int rounding = -1;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("2,5", -1);
     EXPECT_EQ(recorded.Row(0).m_strMark, "15.00");
     EXPECT_EQ(recorded.Row(1).m_strMark, "11.50");
 }
@@ -183,10 +182,8 @@ TEST(MarkCheck, MarksOfTheFileThatAreNotFiniteNumbersAreLeftOutOfEveryOperation)
         EXPECT_DOUBLE_EQ(AverageMark(recorded.editor.m_table), 10.0) << mark;
         recorded.editor.SortByColumn(kColumnMark);
         EXPECT_EQ(Numbers(recorded.editor), "3 2 1") << mark;
-        for (int rounding : { 4, -1 }) {
-            std::string points = rounding < 0 ? "3" : "";
-            recorded.editor.UpdateMarks(points, rounding, {});
-        }
+        for (int rounding : { 4, -1 })
+            recorded.UpdateMarks(rounding < 0 ? "3" : "", rounding);
         EXPECT_EQ(recorded.Row(0).m_strMark, "16.00") << mark;
         EXPECT_EQ(recorded.Row(1).m_strMark, "12.00") << mark;
         EXPECT_EQ(recorded.Row(2).m_strMark, mark) << "left for the teacher to type";
@@ -244,10 +241,7 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
         Add(recorded.editor, { "2", "7", "REFUSE", "14/40" });
         Add(recorded.editor, { "3", "0.00", "DEFAILLANT", "0/40" });
         Add(recorded.editor, { "4", "3", "REFUSE", "6/40" });
-        std::string points = c.points;
-        int rounding = 3;
-        std::size_t messagesWhenControlsShown = 99;
-        recorded.editor.UpdateMarks(points, rounding, [&] { messagesWhenControlsShown = recorded.messages.shown.size(); });
+        const MarksUpdate update = recorded.UpdateMarks(c.points, 3);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(recorded.Row(i).m_strMark, c.marks[i]) << c.points << " row " << i;
             EXPECT_EQ(recorded.Row(i).m_strVerdict, c.verdicts[i]) << c.points << " row " << i;
@@ -255,9 +249,11 @@ TEST(UpdateMarks, RaisingRewritesEveryMarkNotAbsentAndClampsIt)
         }
         EXPECT_EQ(*recorded.list.CellAt(0, 4), (CListCell { 4, c.marks[0], E, D, D })) << "the mark stays editable";
         EXPECT_EQ(recorded.list.CellAt(2, 4), nullptr) << "an absent student's row is left alone";
-        EXPECT_EQ(points, "");
-        EXPECT_EQ(rounding, -1);
-        EXPECT_EQ(messagesWhenControlsShown, 0u);
+        EXPECT_EQ(update.outcome, MarksUpdateOutcome::Updated);
+        EXPECT_EQ(update.strRaisePoints, "");
+        EXPECT_EQ(update.nRounding, -1);
+        EXPECT_TRUE(recorded.messages.shown.empty()) << "the closing message waits for the controls to show them cleared";
+        recorded.editor.TellMarksUpdated();
         EXPECT_EQ(recorded.messages.shown, (std::vector<ShownMessage> { { std::string("Notes mises à jour"_w1252), "", MessageIcon::None } }));
     }
 }
@@ -267,11 +263,10 @@ TEST(UpdateMarks, PointsThatAreNotANumberChangeNothingAndAreTold)
     for (const char* points : { "beaucoup", "inf", "nan", "1e999", "0x10", "2,5,0" }) {
         RecordedEditor recorded;
         Add(recorded.editor, { "1", "18.5", "ADMIS", "37/40" });
-        std::string typed = points;
-        int rounding = 3;
-        recorded.editor.UpdateMarks(typed, rounding, {});
+        const MarksUpdate update = recorded.UpdateMarks(points, 3);
+        EXPECT_EQ(update.outcome, MarksUpdateOutcome::PointsNotNumber) << points;
         EXPECT_EQ(recorded.Row(0).m_strMark, "18.5") << points;
-        EXPECT_EQ(typed, points) << "the teacher corrects the points rather than typing them again";
+        EXPECT_EQ(update.strRaisePoints, points) << "the teacher corrects the points rather than typing them again";
         EXPECT_EQ(recorded.messages.shown,
             (std::vector<ShownMessage> { { std::string("Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252),
                 "Erreur", MessageIcon::Error } }))
@@ -303,9 +298,7 @@ TEST(UpdateMarks, RoundingAppliesTheChosenRuleAndVerdictsTakeTheInterfaceWords)
     for (const auto& c : cases) {
         RecordedEditor recorded(c.language);
         Add(recorded.editor, { "1", c.mark, "ADMIS", "20/40" });
-        std::string points;
-        int rounding = c.rule;
-        recorded.editor.UpdateMarks(points, rounding, {});
+        recorded.UpdateMarks("", c.rule);
         EXPECT_EQ(recorded.Row(0).m_strMark, c.rounded) << c.language << " rule " << c.rule << " on " << c.mark;
         EXPECT_EQ(recorded.Row(0).m_strVerdict, c.verdict) << c.language << " rule " << c.rule << " on " << c.mark;
     }
@@ -317,9 +310,7 @@ TEST(UpdateMarks, PointsWinOverTheRoundingChoiceAndDeletedRowsChangeUnlisted)
     Add(recorded.editor, { "1", "12.30", "ADMIS" });
     Add(recorded.editor, { "2", "8.00", "REFUSE" });
     recorded.editor.DeleteListRows({ 0 });
-    std::string points = "1";
-    int rounding = 3;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("1", 3);
     EXPECT_EQ(recorded.Row(0).m_strMark, "13.30");
     EXPECT_EQ(recorded.Row(1).m_strMark, "9.00");
     EXPECT_EQ(recorded.list.CellAt(0, 4)->text, "9.00");
@@ -387,12 +378,11 @@ TEST(EndLabelEdit, NamesAndNumbersAreStoredAndTheNameCellsTurnWhite)
 {
     RecordedEditor recorded;
     recorded.Read("fr-identite.htm");
-    recorded.list.Clear();
-    recorded.editor.EndLabelEdit(0, 0, "lefèvre"_w1252);
-    recorded.editor.EndLabelEdit(2, 1, "Anne");
-    recorded.editor.EndLabelEdit(1, 2, "21012");
+    recorded.EndLabelEdit(0, 0, "lefèvre"_w1252);
+    recorded.EndLabelEdit(2, 1, "Anne");
+    recorded.EndLabelEdit(1, 2, "21012");
     for (const int column : { 3, 5, 6, 7, 8 })
-        recorded.editor.EndLabelEdit(3, column, "modifié"_w1252);
+        recorded.EndLabelEdit(3, column, "modifié"_w1252);
 
     EXPECT_EQ(recorded.Row(0).m_strName, "LEFÈVRE"_w1252);
     EXPECT_TRUE(recorded.Row(0).m_bNameTyped);
@@ -410,11 +400,11 @@ TEST(EndLabelEdit, WithoutIdentityColumnsTheMarkIsListColumnTwo)
 {
     RecordedEditor recorded;
     recorded.Read("fr-sans-identite.htm");
-    recorded.editor.EndLabelEdit(1, 2, "11");
+    recorded.EndLabelEdit(1, 2, "11");
     EXPECT_EQ(recorded.Row(1).m_strMark, "11");
     EXPECT_EQ(recorded.Row(1).m_strVerdict, "ADMIS");
     EXPECT_EQ(*recorded.list.CellAt(1, 3), (CListCell { 3, "ADMIS", R, D, kPassBackground }));
-    recorded.editor.EndLabelEdit(1, 0, "x");
+    recorded.EndLabelEdit(1, 0, "x");
     EXPECT_EQ(recorded.Row(1).m_strNumber, "x");
 }
 
@@ -424,7 +414,7 @@ TEST(DeleteListRows, EditingAfterADeletionChangesTheStudentNowShown)
     for (const char* number : { "1", "2", "3", "4", "5" })
         Add(recorded.editor, { number, "10.00", "ADMIS" });
     EXPECT_EQ(recorded.editor.DeleteListRows({ 1 }), std::vector<int> { 1 });
-    recorded.editor.EndLabelEdit(1, kColumnMark, "4");
+    recorded.EndLabelEdit(1, kColumnMark, "4");
     EXPECT_EQ(recorded.Row(2).m_strMark, "4");
     EXPECT_EQ(recorded.Row(2).m_strVerdict, "REFUSE");
     EXPECT_EQ(recorded.Row(1).m_strMark, "10.00");
@@ -451,9 +441,7 @@ TEST(UpdateMarks, AnInfiniteMarkRaisedByMinusInfinityIsLeftAsRead)
 {
     RecordedEditor recorded;
     Add(recorded.editor, { "1", "1e999", "ADMIS", "37/40" });
-    std::string points = "-1e999";
-    int rounding = 3;
-    recorded.editor.UpdateMarks(points, rounding, {});
+    recorded.UpdateMarks("-1e999", 3);
     EXPECT_EQ(recorded.Row(0).m_strMark, "1e999");
     EXPECT_EQ(recorded.Row(0).m_strRawMark, "37/40");
 }

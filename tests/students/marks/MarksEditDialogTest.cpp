@@ -18,17 +18,37 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 using ui::test::FileOpenRecorder;
 using ui::test::MessageBoxRecorder;
-using Kind = CELLATTR::Kind;
+using Kind = CellKind;
 
 int packed(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return Rgb(colour.red(), colour.green(), colour.blue());
 }
+
+// Keeps, beside each message, what the points box and the rounding choice showed when it appeared.
+class ControlsWhenAsked : public MessageBoxRecorder {
+public:
+    explicit ControlsWhenAsked(const ui::Dialog& dialog)
+        : m_dialog(dialog)
+    {
+    }
+    ui::MessageAnswer show(const ui::MessageBoxRequest& request) override
+    {
+        shown.emplace_back(m_dialog.text(IDC_RAISE_POINTS), m_dialog.comboSelection(IDC_ROUNDING));
+        return MessageBoxRecorder::show(request);
+    }
+
+    std::vector<std::pair<std::string, int>> shown;
+
+private:
+    const ui::Dialog& m_dialog;
+};
 
 class MarksEditDialog : public ::testing::Test {
 protected:
@@ -340,19 +360,22 @@ TEST_F(MarksEditDialog, AColumnClickSortsTheTableAndRefillsTheList)
 TEST_F(MarksEditDialog, TheUpdateButtonsRaiseOrRoundEveryMarkAndSaySo)
 {
     browse("fr-identite.htm");
+    ControlsWhenAsked boxes(dialog);
     dialog.setText(IDC_RAISE_POINTS, "3");
+    dialog.setComboSelection(IDC_ROUNDING, 3);
     QTest::mouseClick(dialog.control(IDC_UPDATE_RAISE), Qt::LeftButton);
     EXPECT_EQ(column(4), (std::vector<std::string> { "16.50", "9.00", "20.00", "0.00" }));
     EXPECT_EQ(dialog.text(IDC_RAISE_POINTS), "");
-    ASSERT_EQ(messages.asked().size(), 1u);
-    EXPECT_EQ(messages.asked()[0].text, "Notes mises à jour"_w1252);
+    ASSERT_EQ(boxes.asked().size(), 1u);
+    EXPECT_EQ(boxes.asked()[0].text, "Notes mises à jour"_w1252);
+    EXPECT_EQ(boxes.shown[0], std::pair(std::string(), -1)) << "the message comes once the controls show them cleared";
 
     dialog.setComboSelection(IDC_ROUNDING, 4);
     QTest::mouseClick(dialog.control(IDC_UPDATE_ROUND), Qt::LeftButton);
     EXPECT_EQ(column(4), (std::vector<std::string> { "17.00", "10.00", "20.00", "0.00" }));
     EXPECT_EQ(column(5), (std::vector<std::string> { "ADMIS", "ADMIS", "ADMIS", "DEFAILLANT" }));
     EXPECT_EQ(dialog.comboSelection(IDC_ROUNDING), -1);
-    EXPECT_EQ(messages.asked().size(), 2u);
+    EXPECT_EQ(boxes.asked().size(), 2u);
 
     typeInto(1, 4, "11,5");
     EXPECT_EQ(tableRow(1).m_strMark, "11,5") << "a mark stays editable after every operation";

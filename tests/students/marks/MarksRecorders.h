@@ -1,10 +1,10 @@
 #pragma once
-// A marks editor whose list and message boxes are recorders, so that tests read every cell the
-// editor set and every message it showed, and the fixture files beside the tests.
+// A marks editor whose message boxes are a recorder and whose changed cells are kept as a list would
+// show them, so that tests read every cell the editor changed and every message it showed, and the
+// fixture files beside the tests.
 
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
-#include "students/marks/IMarksListCells.h"
 #include "shared/MessageSink.h"
 
 #include <filesystem>
@@ -33,9 +33,13 @@ inline void PrintTo(const CListCell& cell, std::ostream* out)
          << ", background " << cell.backgroundColour << "}";
 }
 
-class RecordingList : public IMarksListCells {
+class RecordingList {
 public:
-    void SetCell(int listRow, const CListCell& cell) override { m_cells[{ listRow, cell.column }] = cell; }
+    void Set(const std::vector<ChangedCell>& cells)
+    {
+        for (const ChangedCell& changed : cells)
+            m_cells[{ changed.listRow, changed.cell.column }] = changed.cell;
+    }
 
     // The last cell set at (listRow, column), or null when none was.
     const CListCell* CellAt(int listRow, int column) const
@@ -44,7 +48,6 @@ public:
         return found == m_cells.end() ? nullptr : &found->second;
     }
     std::size_t Count() const { return m_cells.size(); }
-    void Clear() { m_cells.clear(); }
 
 private:
     std::map<std::pair<int, int>, CListCell> m_cells;
@@ -85,8 +88,16 @@ struct RecordedEditor {
         return editor.ReadMarksFile();
     }
     CMarkRow& Row(int index) { return *editor.m_table.GetAt(index); }
+    // The operations as the dialog runs them, their changed cells kept in the list.
+    void EndLabelEdit(int listRow, int listColumn, std::string_view text) { list.Set(editor.EndLabelEdit(listRow, listColumn, text)); }
+    MarksUpdate UpdateMarks(std::string strRaisePoints, int nRounding)
+    {
+        MarksUpdate update = editor.UpdateMarks(std::move(strRaisePoints), nRounding);
+        list.Set(update.cells);
+        return update;
+    }
 
     RecordingList list;
     RecordingMessages messages;
-    CMarksEditor editor { list, messages };
+    CMarksEditor editor { messages };
 };
