@@ -10,18 +10,9 @@
 
 namespace {
 
-struct Wording {
-    std::string_view french;
-    std::string_view english;
-    std::string_view spanish;
-};
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
-std::string_view Choose(const LanguageCode& language, const Wording& wording)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, wording.french, wording.english, wording.spanish);
-}
-
-Wording ActionWording(FileAction action)
+LocalizedText ActionWording(FileAction action)
 {
     switch (action) {
     case FileAction::Open:
@@ -45,30 +36,30 @@ std::string Reason(const LanguageCode& language, int errorNumber)
 {
     switch (errorNumber) {
     case ENOENT:
-        return std::string(Choose(language, { "le fichier ou son dossier n'existe pas"_w1252,
-            "the file or its folder does not exist"_w1252, "el fichero o su carpeta no existe"_w1252 }));
+        return std::string(LocalizedText { "le fichier ou son dossier n'existe pas"_w1252,
+            "the file or its folder does not exist"_w1252, "el fichero o su carpeta no existe"_w1252 }.in(language, kOrder));
     case EACCES:
     case EPERM:
-        return std::string(Choose(language, { "accès refusé"_w1252, "access denied"_w1252,
-            "acceso denegado"_w1252 }));
+        return std::string(LocalizedText { "accès refusé"_w1252, "access denied"_w1252,
+            "acceso denegado"_w1252 }.in(language, kOrder));
     case EISDIR:
-        return std::string(Choose(language, { "c'est un dossier"_w1252, "it is a folder"_w1252,
-            "es una carpeta"_w1252 }));
+        return std::string(LocalizedText { "c'est un dossier"_w1252, "it is a folder"_w1252,
+            "es una carpeta"_w1252 }.in(language, kOrder));
     case ENOTDIR:
-        return std::string(Choose(language, { "une partie du chemin n'est pas un dossier"_w1252,
-            "a part of the path is not a folder"_w1252, "una parte de la ruta no es una carpeta"_w1252 }));
+        return std::string(LocalizedText { "une partie du chemin n'est pas un dossier"_w1252,
+            "a part of the path is not a folder"_w1252, "una parte de la ruta no es una carpeta"_w1252 }.in(language, kOrder));
     case EROFS:
-        return std::string(Choose(language, { "le support est en lecture seule"_w1252,
-            "the medium is read-only"_w1252, "el soporte es de solo lectura"_w1252 }));
+        return std::string(LocalizedText { "le support est en lecture seule"_w1252,
+            "the medium is read-only"_w1252, "el soporte es de solo lectura"_w1252 }.in(language, kOrder));
     case ENOSPC:
-        return std::string(Choose(language, { "le disque est plein"_w1252, "the disk is full"_w1252,
-            "el disco está lleno"_w1252 }));
+        return std::string(LocalizedText { "le disque est plein"_w1252, "the disk is full"_w1252,
+            "el disco está lleno"_w1252 }.in(language, kOrder));
     case ENODEV:
-        return std::string(Choose(language, { "ce n'est pas un fichier ordinaire"_w1252,
-            "it is not an ordinary file"_w1252, "no es un fichero normal"_w1252 }));
+        return std::string(LocalizedText { "ce n'est pas un fichier ordinaire"_w1252,
+            "it is not an ordinary file"_w1252, "no es un fichero normal"_w1252 }.in(language, kOrder));
     case EFBIG:
-        return std::string(Choose(language, { "le fichier est bien trop grand"_w1252,
-            "the file is far too large"_w1252, "el fichero es demasiado grande"_w1252 }));
+        return std::string(LocalizedText { "le fichier est bien trop grand"_w1252,
+            "the file is far too large"_w1252, "el fichero es demasiado grande"_w1252 }.in(language, kOrder));
     default:
         return cp1252::fromUtf8(std::strerror(errorNumber));
     }
@@ -78,13 +69,13 @@ std::string Reason(const LanguageCode& language, int errorNumber)
 
 std::string CFileError::Text(const LanguageCode& language) const
 {
-    std::string text(Choose(language, ActionWording(action)));
+    std::string text(ActionWording(action).in(language, kOrder));
     text += " \"";
     text += filenames::windows1252Name(path);
     text += "\" : ";
     text += action == FileAction::Replace
-        ? std::string(Choose(language, { "il est en lecture seule"_w1252, "it is read-only"_w1252,
-            "es de solo lectura"_w1252 }))
+        ? std::string(LocalizedText { "il est en lecture seule"_w1252, "it is read-only"_w1252,
+            "es de solo lectura"_w1252 }.in(language, kOrder))
         : Reason(language, errorNumber);
     text += '.';
     return text;

@@ -30,13 +30,7 @@ const ui::ControlText kControlTexts[] = {
     { IDC_BROWSE_MARKS, "Search the file to edit", "Buscar el fichero a editar" },
 };
 
-struct Texts {
-    std::string_view french;
-    std::string_view english;
-    std::string_view spanish;
-};
-
-const std::array<Texts, kFullColumnCount> kColumnHeaders = { {
+const std::array<LocalizedText, kFullColumnCount> kColumnHeaders = { {
     { "NOM", "NAME", "APELLIDO" },
     { "Prénom"_w1252, "First name", "Nombre" },
     { "Numéro"_w1252, "Number", "Número"_w1252 },
@@ -145,9 +139,8 @@ void CMarksEditDlg::SetControlTexts()
 
 void CMarksEditDlg::InsertColumn(int listColumn, int fullColumn)
 {
-    const Texts& header = kColumnHeaders[static_cast<std::size_t>(fullColumn)];
-    m_list->InsertColumn(listColumn,
-        ChooseText(m_szLanguage, TextOrder::FrenchEnglishElseSpanish, header.french, header.english, header.spanish),
+    const LocalizedText& header = kColumnHeaders[static_cast<std::size_t>(fullColumn)];
+    m_list->InsertColumn(listColumn, header.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish),
         CEditableListCtrl::ColumnFormat::Left, m_nColumnWidth);
 }
 

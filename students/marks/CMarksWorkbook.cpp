@@ -16,10 +16,7 @@ namespace {
 
 constexpr int kHighestMark = 20;
 
-std::string_view Choose(const LanguageCode& language, std::string_view french, std::string_view english, std::string_view spanish)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-}
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 // A mark is a number when its whole text is one, read as the statistics read it: a typed mark with a
 // point or a comma, a mark of the file with a point. "ABS", or "inf" and "nan" which are no finite
@@ -60,7 +57,7 @@ std::string CMarksWorkbook::FileName(const LanguageCode& language)
 WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
 {
     WorkbookContents contents;
-    contents.sheetName = Choose(m_language, "Notes", "Marks", "Notas");
+    contents.sheetName = LocalizedText { "Notes", "Marks", "Notas" }.in(m_language, kOrder);
     auto& rows = contents.rows;
     rows.emplace_back();
     for (const std::string_view header : m_report.ColumnHeaders(paperNumbers))
@@ -83,34 +80,35 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
 
     const MarkStatistics statistics = MarkStatistics::Of(m_table, m_language);
     rows.emplace_back();
-    const auto statistic = [&](std::string_view french, std::string_view english, std::string_view spanish,
-                               WorkbookCell value) {
-        rows.push_back({ { std::string(Choose(m_language, french, english, spanish)), std::nullopt }, value });
+    const auto statistic = [&](const LocalizedText& title, WorkbookCell value) {
+        rows.push_back({ { std::string(title.in(m_language, kOrder)), std::nullopt }, value });
     };
-    statistic("Moyenne (hors défaillants)"_w1252, "Average (without including the not presents)",
-        "Media (sin los no presentados)", TwoDecimals(statistics.average));
-    statistic("Inscrits", "Listed", "Matriculados", Number(statistics.registered));
-    statistic("Présents"_w1252, "Presented", "Presentados", Number(statistics.present));
-    statistic("Présents (% des inscrits)"_w1252, "Presented (% of the listed)", "Presentados (% de los matriculados)",
+    statistic({ "Moyenne (hors défaillants)"_w1252, "Average (without including the not presents)",
+                  "Media (sin los no presentados)" },
+        TwoDecimals(statistics.average));
+    statistic({ "Inscrits", "Listed", "Matriculados" }, Number(statistics.registered));
+    statistic({ "Présents"_w1252, "Presented", "Presentados" }, Number(statistics.present));
+    statistic({ "Présents (% des inscrits)"_w1252, "Presented (% of the listed)", "Presentados (% de los matriculados)" },
         TwoDecimals(statistics.presentOfRegistered));
-    statistic("Admis", "Accepted", "Aprobado", Number(statistics.admitted));
-    statistic("Admis (% des présents)"_w1252, "Accepted (% of the presented)", "Aprobado (% de los presentados)",
+    statistic({ "Admis", "Accepted", "Aprobado" }, Number(statistics.admitted));
+    statistic({ "Admis (% des présents)"_w1252, "Accepted (% of the presented)", "Aprobado (% de los presentados)" },
         TwoDecimals(statistics.admittedOfPresent));
-    statistic("Admis (% des inscrits)", "Accepted (% of the listed)", "Aprobado (% de los matriculados)",
+    statistic({ "Admis (% des inscrits)", "Accepted (% of the listed)", "Aprobado (% de los matriculados)" },
         TwoDecimals(statistics.admittedOfRegistered));
 
     rows.emplace_back();
-    rows.push_back({ { std::string(Choose(m_language, "Note", "Mark", "Nota")), std::nullopt },
-        { std::string(Choose(m_language, "Étudiants"_w1252, "Students", "Estudiantes")), std::nullopt } });
+    constexpr LocalizedText students { "Étudiants"_w1252, "Students", "Estudiantes" };
+    rows.push_back({ { std::string(LocalizedText { "Note", "Mark", "Nota" }.in(m_language, kOrder)), std::nullopt },
+        { std::string(students.in(m_language, kOrder)), std::nullopt } });
     contents.chart.firstRow = rows.size();
     for (int mark = 0; mark <= kHighestMark; ++mark)
         rows.push_back({ Number(mark), Number(studentsAtMark[static_cast<std::size_t>(mark)]) });
     contents.chart.lastRow = rows.size() - 1;
-    contents.chart.sheetName = Choose(m_language, "Répartition"_w1252, "Distribution", "Distribución"_w1252);
-    contents.chart.title = Choose(m_language, "Nombre d'étudiants par note"_w1252, "Number of students per mark",
-        "Número de estudiantes por nota"_w1252);
-    contents.chart.categoryAxisTitle = Choose(m_language, "Note sur 20", "Mark (out of 20)", "Nota sobre 20");
-    contents.chart.valueAxisTitle = Choose(m_language, "Étudiants"_w1252, "Students", "Estudiantes");
+    contents.chart.sheetName = LocalizedText { "Répartition"_w1252, "Distribution", "Distribución"_w1252 }.in(m_language, kOrder);
+    contents.chart.title = LocalizedText { "Nombre d'étudiants par note"_w1252, "Number of students per mark",
+        "Número de estudiantes por nota"_w1252 }.in(m_language, kOrder);
+    contents.chart.categoryAxisTitle = LocalizedText { "Note sur 20", "Mark (out of 20)", "Nota sobre 20" }.in(m_language, kOrder);
+    contents.chart.valueAxisTitle = students.in(m_language, kOrder);
     return contents;
 }
 

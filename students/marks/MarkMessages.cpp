@@ -1,83 +1,75 @@
 #include "students/marks/MarkMessages.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/Substitute.h"
 #include "students/marks/CMarkTable.h"
 
 namespace markmessages {
 
-namespace {
-
-std::string_view Choose(const LanguageCode& language, std::string_view french, std::string_view english, std::string_view spanish)
-{
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, french, english, spanish);
-}
-
-} // namespace
+constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string_view MarkOutOfRange(const LanguageCode& language)
 {
-    return Choose(language, "La note doit être comprise entre 0 et 20 ou -1 pour un candidat défaillant"_w1252,
+    return LocalizedText { "La note doit être comprise entre 0 et 20 ou -1 pour un candidat défaillant"_w1252,
         "Mark but be in the interval [0  20] or -1 pour a not present student"_w1252,
-        "La nota tiene que colocarse en el intervalo [0 - 20] o -1 para un estudiante que no se presentó"_w1252);
+        "La nota tiene que colocarse en el intervalo [0 - 20] o -1 para un estudiante que no se presentó"_w1252 }.in(language, kOrder);
 }
 
 std::string_view MarksUpdated(const LanguageCode& language)
 {
-    return Choose(language, "Notes mises à jour"_w1252, "Marks updated", "Notas actualizadas");
+    return LocalizedText { "Notes mises à jour"_w1252, "Marks updated", "Notas actualizadas" }.in(language, kOrder);
 }
 
 std::string_view ReportNotEditable(const LanguageCode& language)
 {
-    return Choose(language, "Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252,
+    return LocalizedText { "Attention, le fichier de notes final n'est pas éditable par Tarvel !"_w1252,
         "Be careful, the output marks file is not editable by Tarvel !",
-        "Cuidado, no se puede editar con Tarvel el fichero final de notas !");
+        "Cuidado, no se puede editar con Tarvel el fichero final de notas !" }.in(language, kOrder);
 }
 
 std::string OperationFinished(const LanguageCode& language, std::string_view reportPath)
 {
-    return std::string(Choose(language, "Opération terminée !"_w1252, "Operation finished !", "Operación terminada ! "_w1252))
+    return std::string(LocalizedText { "Opération terminée !"_w1252, "Operation finished !", "Operación terminada ! "_w1252 }.in(language, kOrder))
         + "\n\n" + std::string(reportPath);
 }
 
 std::string_view SuccessCaption(const LanguageCode& language)
 {
-    return Choose(language, "Succès"_w1252, "Success", "Exito");
+    return LocalizedText { "Succès"_w1252, "Success", "Exito" }.in(language, kOrder);
 }
 
 std::string RowsLeftOut(const LanguageCode& language, int count)
 {
-    const std::string capacity = std::to_string(CMarkTable::kCapacity);
-    return std::string(Choose(language, "Le tableau de notes contient au plus "_w1252, "The marks table holds at most "_w1252,
-               "La tabla de notas contiene como máximo "_w1252))
-        + capacity
-        + std::string(Choose(language, " étudiants : "_w1252, " students: "_w1252, " estudiantes: "_w1252))
-        + std::to_string(count)
-        + std::string(Choose(language, " étudiant(s) du fichier n'ont pas été lus."_w1252,
-            " student(s) of the file were not read."_w1252, " estudiante(s) del fichero no se han leído."_w1252));
+    constexpr LocalizedText pattern {
+        "Le tableau de notes contient au plus %1 étudiants : %2 étudiant(s) du fichier n'ont pas été lus."_w1252,
+        "The marks table holds at most %1 students: %2 student(s) of the file were not read."_w1252,
+        "La tabla de notas contiene como máximo %1 estudiantes: %2 estudiante(s) del fichero no se han leído."_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { std::to_string(CMarkTable::kCapacity), std::to_string(count) });
 }
 
 std::string MarksNotNumbers(const LanguageCode& language, std::string_view students)
 {
-    return std::string(Choose(language,
-               "Ces notes du fichier ne sont pas des nombres ; elles ne comptent dans aucun calcul tant que vous ne les avez pas corrigées dans la liste : "_w1252,
-               "These marks of the file are not numbers; they count in no computation until you correct them in the list: "_w1252,
-               "Estas notas del fichero no son números; no cuentan en ningún cálculo hasta que las corrija en la lista: "_w1252))
-        + std::string(students) + ".";
+    constexpr LocalizedText pattern {
+        "Ces notes du fichier ne sont pas des nombres ; elles ne comptent dans aucun calcul tant que vous ne les avez pas corrigées dans la liste : %1."_w1252,
+        "These marks of the file are not numbers; they count in no computation until you correct them in the list: %1."_w1252,
+        "Estas notas del fichero no son números; no cuentan en ningún cálculo hasta que las corrija en la lista: %1."_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { students });
 }
 
 std::string_view PointsNotNumber(const LanguageCode& language)
 {
-    return Choose(language, "Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252,
+    return LocalizedText { "Le nombre de points n'est pas un nombre : aucune note n'a été changée."_w1252,
         "The number of points is not a number: no mark was changed."_w1252,
-        "El número de puntos no es un número: no se ha cambiado ninguna nota."_w1252);
+        "El número de puntos no es un número: no se ha cambiado ninguna nota."_w1252 }.in(language, kOrder);
 }
 
 std::string_view UnsavedChanges(const LanguageCode& language)
 {
-    return Choose(language,
-        "Vos modifications ne sont dans aucun rapport enregistré. Revenir sans les enregistrer ?"_w1252,
+    return LocalizedText { "Vos modifications ne sont dans aucun rapport enregistré. Revenir sans les enregistrer ?"_w1252,
         "Your changes are in no saved report. Go back without saving them?"_w1252,
-        "Sus cambios no están en ningún informe grabado. ¿Volver sin grabarlos?"_w1252);
+        "Sus cambios no están en ningún informe grabado. ¿Volver sin grabarlos?"_w1252 }.in(language, kOrder);
 }
 
 } // namespace markmessages
