@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -50,8 +51,9 @@ constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
-constexpr std::initializer_list<int> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA,
-    IDC_FORMAT_PNG };
+// The format buttons, in the order of kOutputFormats.
+constexpr std::array<int, kOutputFormats.size()> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
+    IDC_FORMAT_TGA, IDC_FORMAT_PNG };
 
 constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
 
@@ -67,7 +69,7 @@ COrdalonDlg::COrdalonDlg()
 {
     // No mode button is checked and no count is shown until the initialisation sets them.
     m_settings.m_nQuestionCount = 0;
-    m_settings.m_nStudentNumberMode = -1;
+    m_settings.m_nStudentNumberMode = StudentNumberMode::kNoneChecked;
     m_settings.m_strAnswerCount.clear();
 }
 
@@ -82,7 +84,7 @@ bool COrdalonDlg::OnInitDialog()
     }
     setIcon(IDR_MAINFRAME);
     m_settings.m_nQuestionCount = 100;
-    m_settings.m_nStudentNumberMode = 1;
+    m_settings.m_nStudentNumberMode = StudentNumberMode::kDigitsWithBoxes;
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
     m_settings.m_strAnswerCount = "5";
     InitLanguage();
@@ -95,8 +97,8 @@ bool COrdalonDlg::OnInitDialog()
     }
     setEnabled(IDC_INDIVIDUALIZED, false);
     setEnabled(IDC_ANONYMOUS, false);
-    applyTabLayout(0);
-    setChecked(IDC_FORMAT_BMP, true);
+    applyTabLayout(kGeneralTab);
+    checkOutputFormatButton();
     OnModeOther();
     setSliderRange(IDC_PREVIEW_SLIDER, 0, kScrollLimit - previewBottom());
     setProgressPosition(IDC_PROGRESS, 0);
@@ -169,16 +171,16 @@ bool COrdalonDlg::takeSettings()
     const bool taken = UpdateData(true);
     DeriveModelNames(m_settings, m_szLanguage);
     UpdateData(false);
-    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    enableCopyControls(m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits);
     return taken;
 }
 
 void COrdalonDlg::applyTabLayout(int tab)
 {
     for (const int id : kGeneralControls)
-        setVisible(id, tab == 0);
+        setVisible(id, tab == kGeneralTab);
     for (const int id : kStudentNumberControls)
-        setVisible(id, tab == 1);
+        setVisible(id, tab == kStudentNumberTab);
     setVisible(IDC_PREVIEW_SLIDER, tab == kVisualizationTab);
     const bool correctionNameShown = tab == kVisualizationTab && m_engine.m_bMarksMade;
     setVisible(IDC_CORRECTION_MODEL_LABEL, correctionNameShown);
@@ -207,8 +209,8 @@ void COrdalonDlg::showPreview()
     const bool taken = takeSettings();
     const bool holds = taken || !SheetSettingsProblem(m_settings, m_szLanguage, *m_engine.m_pFont);
     if (!holds || !m_engine.RenderSheet(-1)) {
-        setCurrentTab(IDC_TABS, 0);
-        applyTabLayout(0);
+        setCurrentTab(IDC_TABS, kGeneralTab);
+        applyTabLayout(kGeneralTab);
         invalidate();
         return;
     }
@@ -343,17 +345,16 @@ void COrdalonDlg::OnLoadProject()
         return;
     }
     checkOutputFormatButton();
-    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    enableCopyControls(m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits);
     m_settings.m_strProjectName = ProjectNameFromPath(m_strProjectPath);
     UpdateData(false);
 }
 
-// A format outside 0 to 4 checks no button.
+// A format the table does not hold checks no button.
 void COrdalonDlg::checkOutputFormatButton()
 {
-    int format = 0;
-    for (const int id : kFormatButtons)
-        setChecked(id, format++ == m_settings.m_nOutputFormat);
+    for (const OutputFormat& format : kOutputFormats)
+        setChecked(kFormatButtons[format.setting], format.setting == m_settings.m_nOutputFormat);
 }
 
 void COrdalonDlg::OnPrintModel()
@@ -405,36 +406,37 @@ void COrdalonDlg::ShutdownSheetEngine()
     m_engine.ShutdownSheetEngine();
 }
 
-ui::HandlerRow COrdalonDlg::outputFormatRow(int id, int format)
+ui::HandlerRow COrdalonDlg::outputFormatRow(int format)
 {
-    return { ui::Event::Clicked, id, 0,
+    return { ui::Event::Clicked, kFormatButtons[format], 0,
         [format](ui::Dialog& dialog, ui::EventArgs&) { static_cast<COrdalonDlg&>(dialog).OnOutputFormat(format); } };
 }
 
 const ui::HandlerTable& COrdalonDlg::handlerTable() const
 {
-    static const ui::HandlerTable table {
-        outputFormatRow(IDC_FORMAT_BMP, 0),
-        outputFormatRow(IDC_FORMAT_JPEG, 1),
-        outputFormatRow(IDC_FORMAT_TIFF, 2),
-        outputFormatRow(IDC_FORMAT_TGA, 3),
-        outputFormatRow(IDC_FORMAT_PNG, 4),
-        ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
-        ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),
-        ui::onClicked(IDC_MODE_NONE, &COrdalonDlg::OnModeOther),
-        ui::onClicked(IDC_INDIVIDUALIZED, &COrdalonDlg::OnIndividualized),
-        ui::onClicked(IDC_ANONYMOUS, &COrdalonDlg::OnAnonymous),
-        ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
-        ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
-        ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
-        ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
-        ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
-        ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
-        ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
-        ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
-        ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
-        ui::onPaint(&COrdalonDlg::OnPaint),
-        ui::onSysCommand(&COrdalonDlg::OnSysCommand),
-    };
+    static const ui::HandlerTable table = [] {
+        ui::HandlerTable rows;
+        for (const OutputFormat& format : kOutputFormats)
+            rows.push_back(outputFormatRow(format.setting));
+        rows.insert(rows.end(), {
+            ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
+            ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),
+            ui::onClicked(IDC_MODE_NONE, &COrdalonDlg::OnModeOther),
+            ui::onClicked(IDC_INDIVIDUALIZED, &COrdalonDlg::OnIndividualized),
+            ui::onClicked(IDC_ANONYMOUS, &COrdalonDlg::OnAnonymous),
+            ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
+            ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
+            ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
+            ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
+            ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
+            ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
+            ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
+            ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
+            ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
+            ui::onPaint(&COrdalonDlg::OnPaint),
+            ui::onSysCommand(&COrdalonDlg::OnSysCommand),
+        });
+        return rows;
+    }();
     return table;
 }

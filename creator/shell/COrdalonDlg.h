@@ -29,6 +29,8 @@ class QPainter;
 class COrdalonDlg : public ui::Dialog {
 public:
     static constexpr int kEngineFailed = -1;
+    static constexpr int kGeneralTab = 0;
+    static constexpr int kStudentNumberTab = 1;
     static constexpr int kVisualizationTab = 2;
 
     COrdalonDlg();
@@ -68,7 +70,7 @@ private:
     void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
     void enableCopyControls(bool digitsMode);
-    static ui::HandlerRow outputFormatRow(int id, int format);
+    static ui::HandlerRow outputFormatRow(int format);
 
     void GenerateModels();
     void OnOutputFormat(int format);

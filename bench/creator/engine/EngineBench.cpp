@@ -46,7 +46,7 @@ public:
         m_language.assign("FR");
         m_settings = DefaultSheetSettings(m_language);
         m_settings.m_strTitle = "Chimie organique";
-        m_settings.m_nStudentNumberMode = 0;
+        m_settings.m_nStudentNumberMode = StudentNumberMode::kHandwrittenDigits;
         m_engine.InitSheetEngine();
         m_engine.RenderSheet(-1);
     }
@@ -93,13 +93,18 @@ void BM_HundredNumberedCopies(benchmark::State& state)
             state.SkipWithError("a file was not written");
     }
 }
-BENCHMARK(BM_HundredNumberedCopies)->ArgName("format")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HundredNumberedCopies)
+    ->ArgName("format")
+    ->Arg(OutputFormatSetting::kBmp)
+    ->Arg(OutputFormatSetting::kPng)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Both costs are measured in the same iterations, so that the ratio compares like with like.
 void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
 {
     BenchEngine bench;
-    bench.m_settings.m_nOutputFormat = 4;
+    bench.m_settings.m_nOutputFormat = OutputFormatSetting::kPng;
     ImageExporter exporter(bench.m_settings, bench.m_language, bench.m_messages);
     bench.m_engine.m_pSheet->saveBmp("bare.bmp");
     ImageFile bare;
@@ -141,7 +146,7 @@ void BM_FiveHundredCopiesByThreads(benchmark::State& state)
     constexpr int kCopies = 500;
     BenchEngine bench;
     bench.m_settings.m_nCopyCount = kCopies;
-    bench.m_settings.m_nOutputFormat = 4;
+    bench.m_settings.m_nOutputFormat = OutputFormatSetting::kPng;
     SilentProgress progress;
     const auto pngCopies = [&](int threads) {
         return millisecondsOf([&] {
