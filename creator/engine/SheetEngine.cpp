@@ -95,6 +95,12 @@ bool SheetEngine::RenderSheet(int number, std::optional<std::string_view> identi
 {
     if (!AcceptSettings())
         return false;
+    drawSheet(number, identity);
+    return true;
+}
+
+void SheetEngine::drawSheet(int number, std::optional<std::string_view> identity)
+{
     const SheetLayout layout(m_settings);
     m_pSheet->clear(kWhite);
     drawAnswerGrid(layout);
@@ -103,7 +109,6 @@ bool SheetEngine::RenderSheet(int number, std::optional<std::string_view> identi
     drawStudentNumberZone(number);
     drawText(SheetLayout::markLabelPlace(), MarkLabel(m_language), TrueTypeFont::Align::Left);
     drawStudentLabel(number, identity);
-    return true;
 }
 
 void SheetEngine::drawAnswerGrid(const SheetLayout& layout)

@@ -374,24 +374,28 @@ void COrdalonDlg::OnSysCommand(int command)
 // means something and the project file is on disk.
 void COrdalonDlg::GenerateModels()
 {
-    if (!UpdateData(true) || !m_engine.AcceptSettings())
+    if (!UpdateData(true))
         return;
-    if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
+    ProgressBarSink progress(*this, IDC_PROGRESS);
+    ModelGenerator generator(m_engine, progress);
+    if (!generator.AcceptSettings() || !saveProjectFile())
         return;
-    }
-    if (const ProjectSave save = SaveProjectFile(m_settings); !save) {
+    generator.GenerateModels();
+    ShutdownSheetEngine();
+    ui::pause(kPauseBeforeEnd);
+    EndDialog(ui::IDOK);
+}
+
+bool COrdalonDlg::saveProjectFile()
+{
+    const ProjectSave save = SaveProjectFile(m_settings);
+    if (!save) {
         m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
                                  std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
                                  filenames::windows1252Name(save.folder), save.reason),
             m_szLanguage);
-        return;
     }
-    ProgressBarSink progress(*this, IDC_PROGRESS);
-    ModelGenerator(m_engine, progress).GenerateModels();
-    ShutdownSheetEngine();
-    ui::pause(kPauseBeforeEnd);
-    EndDialog(ui::IDOK);
+    return save.saved;
 }
 
 void COrdalonDlg::OnCancel()

@@ -64,6 +64,8 @@ private:
     void applyTabLayout(int tab);
     // The model names' steps; false when the exchange from the controls failed.
     bool takeSettings();
+    // False after its message when the project file could not be written.
+    bool saveProjectFile();
     void showPreview();
     void keepMarks();
     bool onVisualizationTab() const;
