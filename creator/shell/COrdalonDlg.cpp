@@ -1,6 +1,5 @@
 #include "creator/shell/COrdalonDlg.h"
 
-#include "creator/engine/EngineTexts.h"
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
@@ -64,7 +63,6 @@ constexpr int kPauseBeforeEnd = 100;
 
 COrdalonDlg::COrdalonDlg()
     : ui::Dialog(MainDialogTemplate())
-    , m_hIcon(ui::Resources::icon(IDR_MAINFRAME))
     , m_engine(m_settings, m_szLanguage, m_messages)
 {
     // No mode button is checked and no count is shown until the initialisation sets them.
@@ -83,11 +81,9 @@ bool COrdalonDlg::OnInitDialog()
         appendSystemMenuEntry(IDM_ABOUTBOX, about);
     }
     setIcon(IDR_MAINFRAME);
-    m_settings.m_nQuestionCount = 100;
-    m_settings.m_nStudentNumberMode = StudentNumberMode::kDigitsWithBoxes;
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
-    m_settings.m_strAnswerCount = "5";
     InitLanguage();
+    m_settings = DefaultSheetSettings(m_szLanguage);
     setLanguageTexts();
     m_pToolTip->activate(true);
     shrinkTabControl();
@@ -119,9 +115,6 @@ void COrdalonDlg::InitLanguage()
 
 void COrdalonDlg::setLanguageTexts()
 {
-    m_settings.m_strTitle = DefaultTitle(m_szLanguage);
-    m_settings.m_strEmptyModelName = DefaultEmptyModelName(m_szLanguage);
-    m_settings.m_strProjectName = DefaultProjectName(m_szLanguage);
     for (const LocalizedText& tip : MainDialogToolTips())
         m_pToolTip->addTool(tip.id, tip.in(m_szLanguage));
     for (const LocalizedText& title : MainDialogTabTitles())

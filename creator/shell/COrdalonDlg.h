@@ -17,7 +17,6 @@
 #include "platform/ui/ToolTipControl.h"
 #include "shared/LanguageCode.h"
 
-#include <QIcon>
 #include <QPoint>
 #include <QRect>
 #include <memory>
@@ -46,7 +45,6 @@ public:
     std::string m_strProjectPath;
     CLanguageDlg m_dlgLanguage;
     std::unique_ptr<ui::ToolTipControl> m_pToolTip;
-    QIcon m_hIcon;
     QRect m_rcTabClient;
     ui::MessageBoxSink m_messages;
     SheetEngine m_engine;
