@@ -140,7 +140,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
         return kFailure;
     }
     std::optional<PrintedDigits> printedDigits;
-    if (settings.m_nStudentNumberMode == 0)
+    if (settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits)
         printedDigits.emplace(engine);
     const PageReader reader(layout, settings.m_nStudentNumberMode, printedDigits ? &*printedDigits : nullptr);
 

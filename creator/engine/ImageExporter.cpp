@@ -1,15 +1,14 @@
 #include "creator/engine/ImageExporter.h"
 
 #include "creator/engine/EngineTexts.h"
-#include "creator/engine/OutputFormat.h"
 #include "platform/image/ImageFile.h"
 #include "platform/text/FileNames.h"
 
 #include <string>
 #include <system_error>
 
-ImageExporter::ImageExporter(const SheetSettings& settings, const LanguageCode& language, MessageSink& messages)
-    : m_settings(settings)
+ImageExporter::ImageExporter(const OutputFormat& format, const LanguageCode& language, MessageSink& messages)
+    : m_format(format)
     , m_language(language)
     , m_messages(messages)
 {
@@ -23,26 +22,20 @@ bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseN
     // A BMP that could not be written is never converted: a read-only file of that name left from an
     // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
     // for, the message is the conversion's, as when the load of a BMP that was never written fails.
-    const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
-    m_messages.showError(format && format->conversion ? ConversionErrorText(m_language, format->extension)
-                                                      : BmpWriteFailedText(m_language, bmpName),
+    m_messages.showError(m_format.conversion ? ConversionErrorText(m_language, m_format.extension)
+                                             : BmpWriteFailedText(m_language, bmpName),
         m_language);
     return false;
 }
 
 bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind)
 {
-    const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
-    if (!format) {
-        m_messages.showError(NoOutputFormatText(m_language), m_language);
-        return false;
-    }
-    if (!format->conversion)
+    if (!m_format.conversion)
         return true;
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showError(ConversionErrorText(m_language, format->extension), m_language);
+        m_messages.showError(ConversionErrorText(m_language, m_format.extension), m_language);
     };
     std::error_code ignored;
     ImageFile image;
@@ -52,8 +45,8 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
             std::filesystem::remove(bmpFile, ignored);
         return false;
     }
-    const bool saved = image.save(filenames::nativePath(std::string(baseName) + std::string(format->extension)),
-        *format->conversion);
+    const bool saved = image.save(filenames::nativePath(std::string(baseName) + std::string(m_format.extension)),
+        *m_format.conversion);
     if (!saved)
         reportFailure();
     std::filesystem::remove(bmpFile, ignored);

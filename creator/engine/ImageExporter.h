@@ -1,13 +1,14 @@
 #pragma once
-// Turns the BMP just written for a sheet into the output format of the settings: with BMP output
-// the BMP is the output file and nothing else happens; otherwise the image library converts it to
-// the base name plus the format's extension and the BMP is deleted. A conversion that fails is
+// Turns the BMP just written for a sheet into the output format it is given: with BMP output the
+// BMP is the output file and nothing else happens; otherwise the image library converts it to the
+// base name plus the format's extension and the BMP is deleted. A conversion that fails is
 // reported once, with the extension in the message; a copy's BMP then stays on disk when it could
-// not be loaded, a model's is deleted. A format value outside 0 to 4 is reported and nothing is
-// touched. The image library must be started (SheetEngine does it). Names are Windows-1252.
+// not be loaded, a model's is deleted. Choosing the format, and refusing a setting that names
+// none, is the caller's. The image library must be started (SheetEngine does it). Names are
+// Windows-1252.
 
 #include "shared/MessageSink.h"
-#include "creator/engine/SheetSettings.h"
+#include "creator/engine/OutputFormat.h"
 #include "platform/gfx/SheetPixels.h"
 
 #include <string_view>
@@ -19,7 +20,7 @@ enum class ImageKind {
 
 class ImageExporter {
 public:
-    ImageExporter(const SheetSettings& settings, const LanguageCode& language, MessageSink& messages);
+    ImageExporter(const OutputFormat& format, const LanguageCode& language, MessageSink& messages);
 
     // One sheet's whole file work: its BMP written under the base name, then ExportImage. A BMP
     // that cannot be written is reported once and never converted. True when the output file has
@@ -30,7 +31,7 @@ public:
     bool ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind);
 
 private:
-    const SheetSettings& m_settings;
+    OutputFormat m_format;
     const LanguageCode& m_language;
     MessageSink& m_messages;
 };

@@ -1,7 +1,6 @@
 #include "creator/engine/ModelGenerator.h"
 
 #include "creator/engine/EngineTexts.h"
-#include "creator/engine/OutputFormat.h"
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/pdf/SheetPdf.h"
 #include "platform/text/FileNames.h"
@@ -34,12 +33,7 @@ GenerationResult ModelGenerator::GenerateModels()
 {
     m_result = {};
     m_position = 0;
-    if (!m_engine.AcceptSettings()) {
-        m_result.refused = true;
-        return m_result;
-    }
-    if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        showError(NoOutputFormatText(m_engine.language()));
+    if (!m_format && !AcceptSettings()) {
         m_result.refused = true;
         return m_result;
     }
@@ -67,6 +61,16 @@ GenerationResult ModelGenerator::GenerateModels()
     m_spareStorage.clear();
     m_namesInFlight.clear();
     return m_result;
+}
+
+bool ModelGenerator::AcceptSettings()
+{
+    if (!m_engine.AcceptSettings())
+        return false;
+    m_format = OutputFormatFor(m_settings.m_nOutputFormat);
+    if (!m_format)
+        showError(NoOutputFormatText(m_engine.language()));
+    return m_format.has_value();
 }
 
 bool ModelGenerator::writesCorrectionModel() const
@@ -101,7 +105,7 @@ void ModelGenerator::writeIndividualizedCopies()
             m_result.refusedStudentLines.push_back(lineNumber);
             continue;
         }
-        m_engine.RenderSheet(student->number, student->identity());
+        m_engine.drawSheet(student->number, student->identity());
         writeSheet(*m_engine.m_pSheet, std::to_string(student->number), ImageKind::Copy);
     }
 }
@@ -111,7 +115,7 @@ void ModelGenerator::writeNumberedCopies()
     // Counting the copies done rather than the next number keeps the loop inside the int range.
     for (int done = 0; done < m_settings.m_nCopyCount; ++done) {
         const int number = done + 1;
-        m_engine.RenderSheet(number);
+        m_engine.drawSheet(number, std::nullopt);
         writeSheet(*m_engine.m_pSheet, numberedCopyName(number), ImageKind::Copy);
     }
 }
@@ -135,15 +139,15 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     });
 }
 
-// Runs on a writer thread: it reads the settings and the language, which stay as they are meanwhile.
+// Runs on a writer thread: it reads the output format and the language, which stay as they are meanwhile.
 SheetOutcome ModelGenerator::writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const
 {
     SheetOutcome outcome;
     outcome.fileName = baseName;
     outcome.written = true;
     if (m_output.images) {
-        outcome.fileName += OutputFormatFor(m_settings.m_nOutputFormat)->extension;
-        outcome.written = ImageExporter(m_settings, m_engine.language(), outcome.messages).WriteImage(pixels, baseName, kind);
+        outcome.fileName += m_format->extension;
+        outcome.written = ImageExporter(*m_format, m_engine.language(), outcome.messages).WriteImage(pixels, baseName, kind);
     }
     if (m_output.pdf)
         outcome.page = FlateImage::compressGrey(pixels.width(), pixels.height(), pixels.greyRows());

@@ -2,25 +2,29 @@
 // Writes the image files of a Save, in this order: the empty model (the clean copy when answers
 // were marked, else the sheet), the correction model (marks made and no individualized copies),
 // one individualized copy per student of the students file, and the numbered copies 1 to N. Each
-// sheet is saved as a BMP and then handed to ImageExporter. Nothing is written when the settings
-// are refused or the output format has no meaning. A BMP that cannot be written is reported once
-// per file; students lines that gave no copy are reported together after the copies. Writing the
-// project file, stopping the engine and closing the dialog are left to the caller. The copies are
-// drawn into the engine's sheet, so the preview and its marks are gone afterwards.
+// sheet is saved as a BMP and then handed to ImageExporter. The settings are checked and the
+// output format resolved once, before the first file: nothing is written when the settings are
+// refused or the output format has no meaning, and the copies are drawn without another check. A
+// BMP that cannot be written is reported once per file; students lines that gave no copy are
+// reported together after the copies. Writing the project file, stopping the engine and closing
+// the dialog are left to the caller. The copies are drawn into the engine's sheet, so the preview
+// and its marks are gone afterwards.
 //
 // The sheets are drawn one after another on the caller's thread; their files (and the pages of a
 // PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
 // them, and every message and progress step reaches the caller's sinks on the caller's thread, in
-// the order of the sheets. The settings and the language must not change until GenerateModels
-// returns.
+// the order of the sheets. The settings and the language must not change from the check until
+// GenerateModels returns.
 
 #include "creator/engine/ImageExporter.h"
+#include "creator/engine/OutputFormat.h"
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetWriters.h"
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,10 @@ class ModelGenerator {
 public:
     ModelGenerator(SheetEngine& engine, ProgressSink& progress, GenerationOutput output = {});
 
+    // False, after the message that says why, when the sheet cannot hold the settings or the
+    // output format has no meaning. A caller with work between the check and the first file (the
+    // main dialog writes the project file) calls it first; GenerateModels calls it otherwise.
+    bool AcceptSettings();
     GenerationResult GenerateModels();
 
 private:
@@ -67,6 +75,7 @@ private:
     const SheetSettings& m_settings;
     ProgressSink& m_progress;
     GenerationOutput m_output;
+    std::optional<OutputFormat> m_format; // once the settings are accepted; read by the writer threads
     // Both only touched on the caller's thread.
     std::vector<std::vector<std::uint16_t>> m_spareStorage;
     std::deque<std::string> m_namesInFlight; // base names submitted and not yet delivered, in order

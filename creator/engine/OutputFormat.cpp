@@ -1,17 +1,12 @@
 #include "creator/engine/OutputFormat.h"
 
-#include <array>
+#include <algorithm>
 
 std::optional<OutputFormat> OutputFormatFor(int outputFormatSetting)
 {
-    static constexpr std::array<OutputFormat, 5> kFormats { {
-        { ".bmp", std::nullopt },
-        { ".jpg", ImageFormat::Jpeg },
-        { ".tiff", ImageFormat::Tiff },
-        { ".tga", ImageFormat::Targa },
-        { ".png", ImageFormat::Png },
-    } };
-    if (outputFormatSetting < 0 || outputFormatSetting >= static_cast<int>(kFormats.size()))
+    const auto found = std::find_if(kOutputFormats.begin(), kOutputFormats.end(),
+        [outputFormatSetting](const OutputFormat& format) { return format.setting == outputFormatSetting; });
+    if (found == kOutputFormats.end())
         return std::nullopt;
-    return kFormats[static_cast<std::size_t>(outputFormatSetting)];
+    return *found;
 }

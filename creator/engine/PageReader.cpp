@@ -23,9 +23,9 @@ std::optional<PageReading> PageReader::read(const GreyImage& page) const
             reading.doubt = reading.doubt || boxes.back() == BoxState::Doubt;
         }
     }
-    if (m_studentNumberMode == 1)
+    if (m_studentNumberMode == StudentNumberMode::kDigitsWithBoxes)
         reading.studentNumber = gridNumber(meter, reading.doubt);
-    else if (m_studentNumberMode == 0)
+    else if (m_studentNumberMode == StudentNumberMode::kHandwrittenDigits)
         reading.studentNumber = printedNumber(meter, reading.doubt);
     else
         reading.doubt = true;

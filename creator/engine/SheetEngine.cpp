@@ -103,6 +103,12 @@ bool SheetEngine::RenderSheet(int number, std::optional<std::string_view> identi
 {
     if (!AcceptSettings())
         return false;
+    drawSheet(number, identity);
+    return true;
+}
+
+void SheetEngine::drawSheet(int number, std::optional<std::string_view> identity)
+{
     const SheetLayout layout(m_settings);
     m_pSheet->clear(kWhite);
     drawAnswerGrid(layout);
@@ -111,7 +117,6 @@ bool SheetEngine::RenderSheet(int number, std::optional<std::string_view> identi
     drawStudentNumberZone(number);
     drawText(SheetLayout::markLabelPlace(), MarkLabel(m_language), TrueTypeFont::Align::Left);
     drawStudentLabel(number, identity);
-    return true;
 }
 
 void SheetEngine::drawAnswerGrid(const SheetLayout& layout)
@@ -145,7 +150,7 @@ void SheetEngine::drawTitle()
 
 void SheetEngine::drawStudentNumberZone(int number)
 {
-    if (m_settings.m_nStudentNumberMode == 0) {
+    if (m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits) {
         for (int position = 0; position < SheetLayout::kDigitCount; ++position) {
             m_pSheet->outline(SheetLayout::digitBox(position), kBlack);
             if (number >= 0) {
@@ -153,7 +158,7 @@ void SheetEngine::drawStudentNumberZone(int number)
                 drawText(SheetLayout::digitPlace(position), digit, TrueTypeFont::Align::Left);
             }
         }
-    } else if (m_settings.m_nStudentNumberMode == 1) {
+    } else if (m_settings.m_nStudentNumberMode == StudentNumberMode::kDigitsWithBoxes) {
         for (int digit = 0; digit < 10; ++digit) {
             drawText(SheetLayout::gridDigitPlace(digit), std::string(1, static_cast<char>('0' + digit)),
                 TrueTypeFont::Align::Left);
@@ -165,7 +170,7 @@ void SheetEngine::drawStudentNumberZone(int number)
 
 void SheetEngine::drawStudentLabel(int number, std::optional<std::string_view> identity)
 {
-    if (m_settings.m_nStudentNumberMode != 0)
+    if (m_settings.m_nStudentNumberMode != StudentNumberMode::kHandwrittenDigits)
         return;
     const bool showIdentity = identity && number >= 0 && m_settings.m_bAnonymous == 0 && m_settings.m_nCopyCount == 0;
     drawText(SheetLayout::studentLabelPlace(), showIdentity ? *identity : StudentNumberLabel(m_language),

@@ -33,7 +33,7 @@ public:
     // Draws the whole sheet into m_pSheet. number is the pre-written student number, negative for
     // none; identity is the student's first name and family name. False, after its message and
     // with nothing drawn, when the settings are refused.
-    bool RenderSheet(int number, std::optional<std::string_view> identity = std::nullopt);
+    [[nodiscard]] bool RenderSheet(int number, std::optional<std::string_view> identity = std::nullopt);
     // Fills the answer box around (px, py) of m_pSheet, or empties it when the point is on ink.
     void MarkAnswerAt(int px, int py);
     void ShutdownSheetEngine();
@@ -57,7 +57,12 @@ public:
     int m_nScrollY = 0;
 
 private:
+    // The generator checks the settings once and then draws every copy without checking again.
+    friend class ModelGenerator;
+
     bool loadFont();
+    // RenderSheet once the settings are accepted.
+    void drawSheet(int number, std::optional<std::string_view> identity);
     void drawAnswerGrid(const SheetLayout& layout);
     void drawCornerMarks(const SheetLayout& layout);
     void drawTitle();

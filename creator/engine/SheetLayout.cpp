@@ -15,7 +15,7 @@ bool IsNoTitle(std::string_view title)
 SheetLayout::SheetLayout(const SheetSettings& settings)
     : m_questionCount(settings.m_nQuestionCount)
     , m_answerCount(AnswerCountValue(settings.m_strAnswerCount))
-    , m_boxHeight(settings.m_nStudentNumberMode == 1 ? 20 : 21)
+    , m_boxHeight(settings.m_nStudentNumberMode == StudentNumberMode::kDigitsWithBoxes ? 20 : 21)
 {
 }
 

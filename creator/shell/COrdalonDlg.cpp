@@ -1,6 +1,5 @@
 #include "creator/shell/COrdalonDlg.h"
 
-#include "creator/engine/EngineTexts.h"
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
@@ -24,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -50,8 +50,9 @@ constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
-constexpr std::initializer_list<int> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA,
-    IDC_FORMAT_PNG };
+// The format buttons, in the order of kOutputFormats.
+constexpr std::array<int, kOutputFormats.size()> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
+    IDC_FORMAT_TGA, IDC_FORMAT_PNG };
 
 constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
 
@@ -62,12 +63,11 @@ constexpr int kPauseBeforeEnd = 100;
 
 COrdalonDlg::COrdalonDlg()
     : ui::Dialog(MainDialogTemplate())
-    , m_hIcon(ui::Resources::icon(IDR_MAINFRAME))
     , m_engine(m_settings, m_szLanguage, m_messages)
 {
     // No mode button is checked and no count is shown until the initialisation sets them.
     m_settings.m_nQuestionCount = 0;
-    m_settings.m_nStudentNumberMode = -1;
+    m_settings.m_nStudentNumberMode = StudentNumberMode::kNoneChecked;
     m_settings.m_strAnswerCount.clear();
 }
 
@@ -81,11 +81,9 @@ bool COrdalonDlg::OnInitDialog()
         appendSystemMenuEntry(IDM_ABOUTBOX, about);
     }
     setIcon(IDR_MAINFRAME);
-    m_settings.m_nQuestionCount = 100;
-    m_settings.m_nStudentNumberMode = 1;
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
-    m_settings.m_strAnswerCount = "5";
     InitLanguage();
+    m_settings = DefaultSheetSettings(m_szLanguage);
     setLanguageTexts();
     m_pToolTip->activate(true);
     shrinkTabControl();
@@ -95,8 +93,8 @@ bool COrdalonDlg::OnInitDialog()
     }
     setEnabled(IDC_INDIVIDUALIZED, false);
     setEnabled(IDC_ANONYMOUS, false);
-    applyTabLayout(0);
-    setChecked(IDC_FORMAT_BMP, true);
+    applyTabLayout(kGeneralTab);
+    checkOutputFormatButton();
     OnModeOther();
     setSliderRange(IDC_PREVIEW_SLIDER, 0, kScrollLimit - previewBottom());
     setProgressPosition(IDC_PROGRESS, 0);
@@ -117,9 +115,6 @@ void COrdalonDlg::InitLanguage()
 
 void COrdalonDlg::setLanguageTexts()
 {
-    m_settings.m_strTitle = DefaultTitle(m_szLanguage);
-    m_settings.m_strEmptyModelName = DefaultEmptyModelName(m_szLanguage);
-    m_settings.m_strProjectName = DefaultProjectName(m_szLanguage);
     for (const ControlLocalizedText& tip : MainDialogToolTips())
         m_pToolTip->addTool(tip.id, tip.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
     for (const ControlLocalizedText& title : MainDialogTabTitles())
@@ -169,16 +164,16 @@ bool COrdalonDlg::takeSettings()
     const bool taken = UpdateData(true);
     DeriveModelNames(m_settings, m_szLanguage);
     UpdateData(false);
-    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    enableCopyControls(m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits);
     return taken;
 }
 
 void COrdalonDlg::applyTabLayout(int tab)
 {
     for (const int id : kGeneralControls)
-        setVisible(id, tab == 0);
+        setVisible(id, tab == kGeneralTab);
     for (const int id : kStudentNumberControls)
-        setVisible(id, tab == 1);
+        setVisible(id, tab == kStudentNumberTab);
     setVisible(IDC_PREVIEW_SLIDER, tab == kVisualizationTab);
     const bool correctionNameShown = tab == kVisualizationTab && m_engine.m_bMarksMade;
     setVisible(IDC_CORRECTION_MODEL_LABEL, correctionNameShown);
@@ -207,8 +202,8 @@ void COrdalonDlg::showPreview()
     const bool taken = takeSettings();
     const bool holds = taken || !SheetSettingsProblem(m_settings, m_szLanguage, *m_engine.m_pFont);
     if (!holds || !m_engine.RenderSheet(-1)) {
-        setCurrentTab(IDC_TABS, 0);
-        applyTabLayout(0);
+        setCurrentTab(IDC_TABS, kGeneralTab);
+        applyTabLayout(kGeneralTab);
         invalidate();
         return;
     }
@@ -343,17 +338,16 @@ void COrdalonDlg::OnLoadProject()
         return;
     }
     checkOutputFormatButton();
-    enableCopyControls(m_settings.m_nStudentNumberMode == 0);
+    enableCopyControls(m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits);
     m_settings.m_strProjectName = ProjectNameFromPath(m_strProjectPath);
     UpdateData(false);
 }
 
-// A format outside 0 to 4 checks no button.
+// A format the table does not hold checks no button.
 void COrdalonDlg::checkOutputFormatButton()
 {
-    int format = 0;
-    for (const int id : kFormatButtons)
-        setChecked(id, format++ == m_settings.m_nOutputFormat);
+    for (const OutputFormat& format : kOutputFormats)
+        setChecked(kFormatButtons[format.setting], format.setting == m_settings.m_nOutputFormat);
 }
 
 void COrdalonDlg::OnPrintModel()
@@ -373,24 +367,28 @@ void COrdalonDlg::OnSysCommand(int command)
 // means something and the project file is on disk.
 void COrdalonDlg::GenerateModels()
 {
-    if (!UpdateData(true) || !m_engine.AcceptSettings())
+    if (!UpdateData(true))
         return;
-    if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
+    ProgressBarSink progress(*this, IDC_PROGRESS);
+    ModelGenerator generator(m_engine, progress);
+    if (!generator.AcceptSettings() || !saveProjectFile())
         return;
-    }
-    if (const ProjectSave save = SaveProjectFile(m_settings); !save) {
+    generator.GenerateModels();
+    ShutdownSheetEngine();
+    ui::pause(kPauseBeforeEnd);
+    EndDialog(ui::IDOK);
+}
+
+bool COrdalonDlg::saveProjectFile()
+{
+    const ProjectSave save = SaveProjectFile(m_settings);
+    if (!save) {
         m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
                                  std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
                                  filenames::windows1252Name(save.folder), save.reason),
             m_szLanguage);
-        return;
     }
-    ProgressBarSink progress(*this, IDC_PROGRESS);
-    ModelGenerator(m_engine, progress).GenerateModels();
-    ShutdownSheetEngine();
-    ui::pause(kPauseBeforeEnd);
-    EndDialog(ui::IDOK);
+    return save.saved;
 }
 
 void COrdalonDlg::OnCancel()
@@ -405,36 +403,37 @@ void COrdalonDlg::ShutdownSheetEngine()
     m_engine.ShutdownSheetEngine();
 }
 
-ui::HandlerRow COrdalonDlg::outputFormatRow(int id, int format)
+ui::HandlerRow COrdalonDlg::outputFormatRow(int format)
 {
-    return { ui::Event::Clicked, id, 0,
+    return { ui::Event::Clicked, kFormatButtons[format], 0,
         [format](ui::Dialog& dialog, ui::EventArgs&) { static_cast<COrdalonDlg&>(dialog).OnOutputFormat(format); } };
 }
 
 const ui::HandlerTable& COrdalonDlg::handlerTable() const
 {
-    static const ui::HandlerTable table {
-        outputFormatRow(IDC_FORMAT_BMP, 0),
-        outputFormatRow(IDC_FORMAT_JPEG, 1),
-        outputFormatRow(IDC_FORMAT_TIFF, 2),
-        outputFormatRow(IDC_FORMAT_TGA, 3),
-        outputFormatRow(IDC_FORMAT_PNG, 4),
-        ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
-        ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),
-        ui::onClicked(IDC_MODE_NONE, &COrdalonDlg::OnModeOther),
-        ui::onClicked(IDC_INDIVIDUALIZED, &COrdalonDlg::OnIndividualized),
-        ui::onClicked(IDC_ANONYMOUS, &COrdalonDlg::OnAnonymous),
-        ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
-        ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
-        ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
-        ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
-        ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
-        ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
-        ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
-        ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
-        ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
-        ui::onPaint(&COrdalonDlg::OnPaint),
-        ui::onSysCommand(&COrdalonDlg::OnSysCommand),
-    };
+    static const ui::HandlerTable table = [] {
+        ui::HandlerTable rows;
+        for (const OutputFormat& format : kOutputFormats)
+            rows.push_back(outputFormatRow(format.setting));
+        rows.insert(rows.end(), {
+            ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
+            ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),
+            ui::onClicked(IDC_MODE_NONE, &COrdalonDlg::OnModeOther),
+            ui::onClicked(IDC_INDIVIDUALIZED, &COrdalonDlg::OnIndividualized),
+            ui::onClicked(IDC_ANONYMOUS, &COrdalonDlg::OnAnonymous),
+            ui::onTabChanged(IDC_TABS, &COrdalonDlg::OnTabChange),
+            ui::onTextChanged(IDC_PROJECT_NAME, &COrdalonDlg::UpdateModelNames),
+            ui::onClicked(ui::IDOK, &COrdalonDlg::GenerateModels),
+            ui::onClicked(IDC_LOAD_PROJECT, &COrdalonDlg::OnLoadProject),
+            ui::onClicked(IDC_PRINT, &COrdalonDlg::OnPrintModel),
+            ui::onSliderMoved(IDC_PREVIEW_SLIDER, &COrdalonDlg::OnSliderCustomDraw),
+            ui::onMouseWheel(&COrdalonDlg::OnMouseWheel),
+            ui::onLButtonDown(&COrdalonDlg::OnLButtonDown),
+            ui::onRButtonDown(&COrdalonDlg::OnRButtonDown),
+            ui::onPaint(&COrdalonDlg::OnPaint),
+            ui::onSysCommand(&COrdalonDlg::OnSysCommand),
+        });
+        return rows;
+    }();
     return table;
 }

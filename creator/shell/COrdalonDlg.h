@@ -17,7 +17,6 @@
 #include "platform/ui/ToolTipControl.h"
 #include "shared/LanguageCode.h"
 
-#include <QIcon>
 #include <QPoint>
 #include <QRect>
 #include <memory>
@@ -29,6 +28,8 @@ class QPainter;
 class COrdalonDlg : public ui::Dialog {
 public:
     static constexpr int kEngineFailed = -1;
+    static constexpr int kGeneralTab = 0;
+    static constexpr int kStudentNumberTab = 1;
     static constexpr int kVisualizationTab = 2;
 
     COrdalonDlg();
@@ -44,7 +45,6 @@ public:
     std::string m_strProjectPath;
     CLanguageDlg m_dlgLanguage;
     std::unique_ptr<ui::ToolTipControl> m_pToolTip;
-    QIcon m_hIcon;
     QRect m_rcTabClient;
     ui::MessageBoxSink m_messages;
     SheetEngine m_engine;
@@ -62,13 +62,15 @@ private:
     void applyTabLayout(int tab);
     // The model names' steps; false when the exchange from the controls failed.
     bool takeSettings();
+    // False after its message when the project file could not be written.
+    bool saveProjectFile();
     void showPreview();
     void keepMarks();
     bool onVisualizationTab() const;
     void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
     void enableCopyControls(bool digitsMode);
-    static ui::HandlerRow outputFormatRow(int id, int format);
+    static ui::HandlerRow outputFormatRow(int format);
 
     void GenerateModels();
     void OnOutputFormat(int format);

@@ -5,6 +5,7 @@
 
 #include "creator/engine/ImageExporter.h"
 #include "creator/engine/ModelGenerator.h"
+#include "creator/engine/OutputFormat.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ImageFile.h"
@@ -46,9 +47,8 @@ public:
         m_language.assign("FR");
         m_settings = DefaultSheetSettings(m_language);
         m_settings.m_strTitle = "Chimie organique";
-        m_settings.m_nStudentNumberMode = 0;
-        m_engine.InitSheetEngine();
-        m_engine.RenderSheet(-1);
+        m_settings.m_nStudentNumberMode = StudentNumberMode::kHandwrittenDigits;
+        m_drawn = m_engine.InitSheetEngine() && m_engine.RenderSheet(-1);
     }
     ~BenchEngine()
     {
@@ -62,11 +62,22 @@ public:
     SheetSettings m_settings;
     SilentMessages m_messages;
     SheetEngine m_engine { m_settings, m_language, m_messages };
+    bool m_drawn = false; // else every figure would time an engine that draws nothing
 };
+
+// False, after telling the benchmark, when the engine could not start or draw the preview.
+bool Drawn(const BenchEngine& bench, benchmark::State& state)
+{
+    if (!bench.m_drawn)
+        state.SkipWithError("the sheet could not be drawn");
+    return bench.m_drawn;
+}
 
 void BM_RenderSheet(benchmark::State& state)
 {
     BenchEngine bench;
+    if (!Drawn(bench, state))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.m_engine.RenderSheet(12345678, "Jean Dupont"));
 }
@@ -75,6 +86,8 @@ BENCHMARK(BM_RenderSheet)->Unit(benchmark::kMillisecond);
 void BM_MarkAnswerAt(benchmark::State& state)
 {
     BenchEngine bench;
+    if (!Drawn(bench, state))
+        return;
     const PixelRect box = SheetLayout(bench.m_settings).answerBox(2, 12, 3);
     for (auto _ : state)
         bench.m_engine.MarkAnswerAt(box.x1 + 5, box.y1 + 5);
@@ -84,6 +97,8 @@ BENCHMARK(BM_MarkAnswerAt)->Unit(benchmark::kMicrosecond);
 void BM_HundredNumberedCopies(benchmark::State& state)
 {
     BenchEngine bench;
+    if (!Drawn(bench, state))
+        return;
     bench.m_settings.m_nCopyCount = 100;
     bench.m_settings.m_nOutputFormat = static_cast<int>(state.range(0));
     SilentProgress progress;
@@ -93,14 +108,20 @@ void BM_HundredNumberedCopies(benchmark::State& state)
             state.SkipWithError("a file was not written");
     }
 }
-BENCHMARK(BM_HundredNumberedCopies)->ArgName("format")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HundredNumberedCopies)
+    ->ArgName("format")
+    ->Arg(OutputFormatSetting::kBmp)
+    ->Arg(OutputFormatSetting::kPng)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Both costs are measured in the same iterations, so that the ratio compares like with like.
 void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
 {
     BenchEngine bench;
-    bench.m_settings.m_nOutputFormat = 4;
-    ImageExporter exporter(bench.m_settings, bench.m_language, bench.m_messages);
+    if (!Drawn(bench, state))
+        return;
+    ImageExporter exporter(*OutputFormatFor(OutputFormatSetting::kPng), bench.m_language, bench.m_messages);
     bench.m_engine.m_pSheet->saveBmp("bare.bmp");
     ImageFile bare;
     bare.load("bare.bmp", ImageFormat::Bmp);
@@ -140,8 +161,10 @@ void BM_FiveHundredCopiesByThreads(benchmark::State& state)
 {
     constexpr int kCopies = 500;
     BenchEngine bench;
+    if (!Drawn(bench, state))
+        return;
     bench.m_settings.m_nCopyCount = kCopies;
-    bench.m_settings.m_nOutputFormat = 4;
+    bench.m_settings.m_nOutputFormat = OutputFormatSetting::kPng;
     SilentProgress progress;
     const auto pngCopies = [&](int threads) {
         return millisecondsOf([&] {

@@ -26,8 +26,8 @@ protected:
     void writeBmp(const std::string& baseName) { ASSERT_TRUE(m_engine.m_pSheet->saveBmp(baseName + ".bmp")); }
     bool exportAs(int format, const std::string& baseName, ImageKind kind)
     {
-        m_settings.m_nOutputFormat = format;
-        return m_exporter.ExportImage(baseName + ".bmp", baseName, kind);
+        ImageExporter exporter(*OutputFormatFor(format), m_language, m_messages);
+        return exporter.ExportImage(baseName + ".bmp", baseName, kind);
     }
     // Empty when the file holds the engine's sheet pixel for pixel, as Qt's own decoders read it: a
     // reader other than the library that wrote the file, as any viewer or scanner software would be.
@@ -52,8 +52,6 @@ protected:
     {
         return { { std::string("Error during conversion in ") + extension, "Error" } };
     }
-
-    ImageExporter m_exporter { m_settings, m_language, m_messages };
 };
 
 } // namespace
@@ -112,17 +110,4 @@ TEST_F(ExportImageTest, ASaveThatFailsIsReportedOnceAndTheBmpIsDeleted)
     EXPECT_FALSE(exportAs(2, "42", ImageKind::Copy));
     EXPECT_EQ(m_messages.shown, conversionError(".tiff"));
     EXPECT_FALSE(fs::exists("42.bmp"));
-}
-
-TEST_F(ExportImageTest, AFormatOutsideTheFiveIsRefusedAndTouchesNothing)
-{
-    m_language.assign("FR");
-    writeBmp("42");
-    EXPECT_FALSE(exportAs(5, "42", ImageKind::Model));
-    const std::vector<RecordedMessage> expected {
-        { std::string("Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252), "Erreur" }
-    };
-    EXPECT_EQ(m_messages.shown, expected);
-    EXPECT_TRUE(fs::exists("42.bmp"));
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
 }

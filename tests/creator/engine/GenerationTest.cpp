@@ -240,6 +240,20 @@ TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)
     EXPECT_EQ(m_messages.shown, expected);
 }
 
+TEST_F(GenerationTest, AFormatOutsideTheFiveIsRefusedAndTouchesNothing)
+{
+    m_language.assign("FR");
+    preview();
+    ASSERT_TRUE(m_engine.m_pSheet->saveBmp("42.bmp"));
+    m_settings.m_nOutputFormat = 5;
+    EXPECT_TRUE(generate().refused);
+    const std::vector<RecordedMessage> expected {
+        { std::string("Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252), "Erreur" }
+    };
+    EXPECT_EQ(m_messages.shown, expected);
+    EXPECT_EQ(FilesInFolder(), std::set<std::string> { "42.bmp" });
+}
+
 TEST_F(GenerationTest, ConvertedCopiesKeepTheirBaseName)
 {
     m_settings.m_nCopyCount = 1;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +25,10 @@ struct SheetCase {
     std::optional<std::string> identity;
     int copies;
     const char* language;
-    // What the geometry expects in the TrueType places of mode 0.
+    // What the sheet then shows: the questions of each column, the boxes of each question, and the
+    // texts in the TrueType places of mode 0.
+    std::vector<int> columns;
+    int boxes;
     std::string label;
     std::string digits;
     int anonymous = 0;
@@ -33,62 +38,89 @@ struct SheetCase {
 const std::string kWideTitle(20, 'W');
 
 const SheetCase kCases[] = {
-    { "25 questions", 25, "5", 2, "None", -1, std::nullopt, 0, "EN", "", "" },
-    { "26 questions", 26, "5", 2, "Chimie", -1, std::nullopt, 0, "EN", "", "" },
-    { "100 questions, 5 answers, digit boxes", 100, "5", 1, "Aucun", -1, std::nullopt, 0, "FR", "", "" },
-    { "wide title", 40, "3", 2, kWideTitle, -1, std::nullopt, 0, "ES", "", "" },
-    { "mode 0 preview", 30, "4", 0, "Physique", -1, std::nullopt, 0, "FR", std::string("Numéro d'étudiant : "_w1252), "" },
+    { "25 questions", 25, "5", 2, "None", -1, std::nullopt, 0, "EN", { 25 }, 5, "", "" },
+    { "26 questions", 26, "5", 2, "Chimie", -1, std::nullopt, 0, "EN", { 25, 1 }, 5, "", "" },
+    { "100 questions, 5 answers, digit boxes", 100, "5", 1, "Aucun", -1, std::nullopt, 0, "FR", { 25, 25, 25, 25 }, 5,
+        "", "" },
+    { "wide title", 40, "3", 2, kWideTitle, -1, std::nullopt, 0, "ES", { 25, 15 }, 3, "", "" },
+    { "mode 0 preview", 30, "4", 0, "Physique", -1, std::nullopt, 0, "FR", { 25, 5 }, 4,
+        std::string("Numéro d'étudiant : "_w1252), "" },
     { "mode 0 with 123 and identity", 30, "4", 0, "None", 123, std::string("Jérôme Müller"_w1252), 0, "EN",
-        std::string("Jérôme Müller"_w1252), "00000123" },
-    { "mode 0 with identity and copies", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 1, "EN",
+        { 25, 5 }, 4, std::string("Jérôme Müller"_w1252), "00000123" },
+    { "mode 0 with identity and copies", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 1, "EN", { 25, 5 }, 4,
         "Student number : ", "00000123" },
-    { "mode 0 anonymous with identity", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 0, "FR",
+    { "mode 0 anonymous with identity", 30, "4", 0, "None", 123, std::string("Jean Dupont"), 0, "FR", { 25, 5 }, 4,
         std::string("Numéro d'étudiant : "_w1252), "00000123", 1 },
-    { "mode 0 with nine digits", 10, "x", 0, "None", 123456789, std::nullopt, 2, "ES", std::string("Número de matrícula : "_w1252),
-        "23456789" },
+    { "mode 0 with nine digits", 10, "x", 0, "None", 123456789, std::nullopt, 2, "ES", { 10 }, 0,
+        std::string("Número de matrícula : "_w1252), "23456789" },
 };
+
+// The sheet's geometry in pixels, rectangles with both corners included. Columns stand 168 pixels
+// apart and answers 24; rows are one and a half box heights plus a pixel apart, and with the digit
+// grid a box reaches 20 pixels below its top rather than 21.
+constexpr int kNumberLeft[4] = { 30, 198, 366, 534 };
+constexpr int kLetterLeft[4][5] = { { 66, 90, 114, 138, 162 }, { 234, 258, 282, 306, 330 }, { 402, 426, 450, 474, 498 },
+    { 570, 594, 618, 642, 666 } };
+constexpr int kLetterTop = 75;
+constexpr int kBoxLeft[4][5] = { { 60, 84, 108, 132, 156 }, { 228, 252, 276, 300, 324 }, { 396, 420, 444, 468, 492 },
+    { 564, 588, 612, 636, 660 } };
+constexpr int kBoxRight = 13;
+constexpr int kRowTop21[25] = { 100, 132, 165, 197, 230, 262, 295, 327, 360, 392, 425, 457, 490, 522, 555, 587, 620,
+    652, 685, 717, 750, 782, 815, 847, 880 };
+constexpr int kRowTop20[25] = { 100, 131, 162, 193, 224, 255, 286, 317, 348, 379, 410, 441, 472, 503, 534, 565, 596,
+    627, 658, 689, 720, 751, 782, 813, 844 };
+constexpr PixelRect kCornerMarks21[3] = { { 35, 15, 48, 36 }, { 676, 15, 689, 36 }, { 35, 988, 48, 1009 } };
+constexpr PixelRect kCornerMarks20[3] = { { 35, 15, 48, 35 }, { 676, 15, 689, 35 }, { 35, 989, 48, 1009 } };
+// Mode 0: eight boxes from y 980 to 1010, reaching 20 right, each digit 5 pixels right of the box's left.
+constexpr int kDigitBoxLeft[8] = { 152, 192, 232, 272, 312, 352, 392, 432 };
+// Mode 1: ten rows of eight boxes reaching 30 right and 8 down, each row's digit at x 108.
+constexpr int kGridBoxLeft[8] = { 132, 170, 208, 246, 284, 322, 360, 398 };
+constexpr int kGridRowBottom[10] = { 894, 907, 920, 933, 946, 959, 972, 985, 998, 1011 };
+constexpr int kGridDigitTop[10] = { 883, 896, 909, 922, 935, 948, 961, 974, 987, 1000 };
 
 // The sheet as its geometry describes it: the TrueType texts drawn first on white paper, then every
 // black element on top, which gives the same pixels as any order because text blended over black
 // stays black.
-void DrawExpectedSheet(SheetBitmap& sheet, TrueTypeFont& font, const SheetCase& c, const SheetSettings& settings)
+void DrawExpectedSheet(SheetBitmap& sheet, TrueTypeFont& font, const SheetCase& c)
 {
     LanguageCode language;
     language.assign(c.language);
-    const auto text = [&](const TextPlace& place, std::string_view words, Align align) {
-        font.setPixelSize(place.pixelSize);
-        font.drawText(sheet.handle(), place.position.x, place.position.y, words, align);
+    const auto text = [&](int x, int y, int pixelSize, std::string_view words, Align align) {
+        font.setPixelSize(pixelSize);
+        font.drawText(sheet.handle(), x, y, words, align);
     };
     if (!IsNoTitle(c.title))
-        text(SheetLayout::titlePlace(), c.title, Align::Centre);
-    text(SheetLayout::markLabelPlace(), MarkLabel(language), Align::Left);
+        text(362, 15, 30, c.title, Align::Centre);
+    text(500, 980, 20, MarkLabel(language), Align::Left);
     if (c.mode == 0)
-        text(SheetLayout::studentLabelPlace(), c.label, Align::Centre);
+        text(302, 955, 15, c.label, Align::Centre);
     for (std::size_t k = 0; k < c.digits.size(); ++k)
-        text(SheetLayout::digitPlace(static_cast<int>(k)), c.digits.substr(k, 1), Align::Left);
+        text(kDigitBoxLeft[k] + 5, 983, 20, c.digits.substr(k, 1), Align::Left);
     for (int d = 0; c.mode == 1 && d < 10; ++d)
-        text(SheetLayout::gridDigitPlace(d), std::to_string(d), Align::Left);
+        text(108, kGridDigitTop[d], 12, std::to_string(d), Align::Left);
 
-    const SheetLayout layout(settings);
-    for (int column = 0; column < layout.columnCount(); ++column) {
-        for (int answer = 0; answer < layout.answerCount(); ++answer) {
-            const auto at = SheetLayout::letterPosition(column, answer);
-            sheet.drawText(at.x, at.y, std::string(1, static_cast<char>('A' + answer)), kBlack);
+    const int boxHeight = c.mode == 1 ? 20 : 21;
+    const int* rowTop = c.mode == 1 ? kRowTop20 : kRowTop21;
+    for (std::size_t column = 0; column < c.columns.size(); ++column) {
+        for (int answer = 0; answer < c.boxes; ++answer) {
+            const std::string letter(1, static_cast<char>('A' + answer));
+            sheet.drawText(kLetterLeft[column][answer], kLetterTop, letter, kBlack);
         }
-        for (int row = 0; row < layout.questionsInColumn(column); ++row) {
-            const auto at = layout.questionNumberPosition(column, row);
-            sheet.drawText(at.x, at.y, std::to_string(25 * column + row + 1), kBlack);
-            for (int answer = 0; answer < layout.answerCount(); ++answer)
-                sheet.outline(layout.answerBox(column, row, answer), kBlack);
+        for (int row = 0; row < c.columns[column]; ++row) {
+            sheet.drawText(kNumberLeft[column], rowTop[row] + 10, std::to_string(25 * column + row + 1), kBlack);
+            for (int answer = 0; answer < c.boxes; ++answer) {
+                const int left = kBoxLeft[column][answer];
+                sheet.outline({ left, rowTop[row], left + kBoxRight, rowTop[row] + boxHeight }, kBlack);
+            }
         }
     }
-    for (const auto& mark : layout.cornerMarks())
+    for (const PixelRect& mark : c.mode == 1 ? kCornerMarks20 : kCornerMarks21)
         sheet.fill(mark, kBlack);
     for (int k = 0; c.mode == 0 && k < 8; ++k)
-        sheet.outline(SheetLayout::digitBox(k), kBlack);
+        sheet.outline({ kDigitBoxLeft[k], 980, kDigitBoxLeft[k] + 20, 1010 }, kBlack);
     for (int d = 0; c.mode == 1 && d < 10; ++d) {
         for (int k = 0; k < 8; ++k)
-            sheet.outline(SheetLayout::gridBox(d, k), kBlack);
+            sheet.outline({ kGridBoxLeft[k], kGridRowBottom[d] - 8, kGridBoxLeft[k] + 30, kGridRowBottom[d] }, kBlack);
     }
 }
 
@@ -135,7 +167,7 @@ TEST_F(SheetRenderTest, DrawsExactlyTheGeometry)
         apply(c);
         ASSERT_TRUE(c.identity ? m_engine.RenderSheet(c.number, *c.identity) : m_engine.RenderSheet(c.number)) << c.name;
         SheetBitmap expected;
-        DrawExpectedSheet(expected, *m_engine.m_pFont, c, m_settings);
+        DrawExpectedSheet(expected, *m_engine.m_pFont, c);
         EXPECT_EQ(FirstDifference(*m_engine.m_pSheet, expected), "") << c.name;
     }
     EXPECT_TRUE(m_messages.shown.empty());
