@@ -8,7 +8,7 @@
 
 int COrdalonApp::InitInstance()
 {
-    ui::ApplicationLook::setDialogColors(QColor(205, 235, 235), Qt::black);
+    ui::ApplicationLook::setDialogColours(QColor(205, 235, 235), Qt::black);
     ui::ApplicationLook::setProgramTitle("Ordalon");
     COrdalonDlg dialog;
     return dialog.DoModal() == COrdalonDlg::kEngineFailed ? kEngineFailedStatus : 0;

@@ -84,7 +84,7 @@ bool COrdalonDlg::OnInitDialog()
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
     InitLanguage();
     m_settings = DefaultSheetSettings(m_szLanguage);
-    setLanguageTexts();
+    setControlTexts();
     m_pToolTip->activate(true);
     shrinkTabControl();
     if (!m_engine.InitSheetEngine()) {
@@ -113,7 +113,7 @@ void COrdalonDlg::InitLanguage()
     ui::loadQtTranslations(m_szLanguage);
 }
 
-void COrdalonDlg::setLanguageTexts()
+void COrdalonDlg::setControlTexts()
 {
     for (const ControlLocalizedText& tip : MainDialogToolTips())
         m_pToolTip->addTool(tip.id, tip.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));

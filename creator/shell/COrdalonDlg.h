@@ -56,7 +56,7 @@ protected:
     const ui::HandlerTable& handlerTable() const override;
 
 private:
-    void setLanguageTexts();
+    void setControlTexts();
     void shrinkTabControl();
     int previewBottom() const;
     void applyTabLayout(int tab);

@@ -15,7 +15,7 @@ std::string& title()
 
 } // namespace
 
-void ApplicationLook::setDialogColors(const QColor& background, const QColor& text)
+void ApplicationLook::setDialogColours(const QColor& background, const QColor& text)
 {
     QPalette palette = QApplication::palette();
     for (const auto group : { QPalette::Active, QPalette::Inactive }) {

@@ -13,7 +13,7 @@ namespace ui {
 
 class ApplicationLook {
 public:
-    static void setDialogColors(const QColor& background, const QColor& text);
+    static void setDialogColours(const QColor& background, const QColor& text);
     static void setProgramTitle(std::string_view windows1252);
     static const std::string& programTitle();
     // Liberation Sans at 10 pixels: about as wide as the original font, so the templates' texts fit

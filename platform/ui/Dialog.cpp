@@ -411,15 +411,15 @@ int Dialog::notify(QWidget* control, Notification& notification)
     return notification.result;
 }
 
-ControlColors Dialog::controlColors(const QWidget* control)
+ControlColors Dialog::controlColours(const QWidget* control)
 {
     const QPalette palette = m_surface ? m_surface->palette() : QApplication::palette();
-    ControlColors colors { palette.color(QPalette::WindowText), palette.color(QPalette::Window) };
+    ControlColors colours { palette.color(QPalette::WindowText), palette.color(QPalette::Window) };
     EventArgs args;
-    args.colors = &colors;
+    args.colours = &colours;
     args.value = controlId(control);
     dispatch(Event::CtlColor, kNoId, args);
-    return colors;
+    return colours;
 }
 
 // Controls by id.

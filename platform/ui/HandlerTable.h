@@ -50,7 +50,7 @@ struct EventArgs {
     int value = 0;
     Notification* notification = nullptr;
     QPainter* painter = nullptr;
-    ControlColors* colors = nullptr;
+    ControlColors* colours = nullptr;
 };
 
 struct HandlerRow {
@@ -128,7 +128,7 @@ template <class D>
 HandlerRow onCtlColor(void (D::*handler)(ControlColors&, int controlId))
 {
     return { Event::CtlColor, kNoId, 0,
-        [handler](Dialog& dialog, EventArgs& args) { (static_cast<D&>(dialog).*handler)(*args.colors, args.value); } };
+        [handler](Dialog& dialog, EventArgs& args) { (static_cast<D&>(dialog).*handler)(*args.colours, args.value); } };
 }
 
 } // namespace ui

@@ -15,11 +15,11 @@ void OwnerDrawButton::drawItem(QPainter& painter, const DrawItemState&)
 void OwnerDrawButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    ControlColors colors { palette().windowText().color(), palette().window().color() };
+    ControlColors colours { palette().windowText().color(), palette().window().color() };
     if (Dialog* dialog = Dialog::owning(this))
-        colors = dialog->controlColors(this);
-    painter.setPen(colors.text);
-    painter.setBackground(colors.background);
+        colours = dialog->controlColours(this);
+    painter.setPen(colours.text);
+    painter.setBackground(colours.background);
     painter.setBackgroundMode(Qt::OpaqueMode);
     drawItem(painter, { isDown(), hasFocus(), !isEnabled() });
 }

@@ -32,7 +32,7 @@ Qt::Alignment alignment(CEditableListCtrl::ColumnFormat format)
     switch (format) {
     case CEditableListCtrl::ColumnFormat::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case CEditableListCtrl::ColumnFormat::Center:
+    case CEditableListCtrl::ColumnFormat::Centre:
         return Qt::AlignHCenter | Qt::AlignVCenter;
     case CEditableListCtrl::ColumnFormat::Left:
         break;
@@ -55,9 +55,9 @@ public:
         QStyleOptionViewItem cell(option);
         initStyleOption(&cell, index);
         cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        const CEditableListCtrl::CellColors colors = m_list.GetCellDrawColors(index.row(), index.column());
-        cell.backgroundBrush = colors.background;
-        cell.palette.setColor(QPalette::Text, colors.text);
+        const CEditableListCtrl::CellColors colours = m_list.GetCellDrawColours(index.row(), index.column());
+        cell.backgroundBrush = colours.background;
+        cell.palette.setColor(QPalette::Text, colours.text);
         m_list.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &m_list);
         if (m_list.GetExtendedStyle() & CEditableListCtrl::GridLines) {
             painter->save();
@@ -234,7 +234,7 @@ std::optional<CELLATTR> CEditableListCtrl::GetCellAttr(int row, int column) cons
     return m_model->item(row, column)->data(kAttributesRole).value<CELLATTR>();
 }
 
-CEditableListCtrl::CellColors CEditableListCtrl::GetCellDrawColors(int row, int column) const
+CEditableListCtrl::CellColors CEditableListCtrl::GetCellDrawColours(int row, int column) const
 {
     const std::optional<CELLATTR> attributes = GetCellAttr(row, column);
     if (!attributes)

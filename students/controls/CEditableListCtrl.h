@@ -38,7 +38,7 @@ public:
         GridLines = 1u << 0,
         FullRowSelect = 1u << 1, // the whole selected row is highlighted, not only its first cell
     };
-    enum class ColumnFormat { Left, Right, Center };
+    enum class ColumnFormat { Left, Right, Centre };
     enum class SortOrder { Ascending, Descending };
 
     // The colours a cell is painted in, the selection rules applied.
@@ -79,7 +79,7 @@ public:
     void SetCellTextColor(int row, int column, int textColour);
     int GetCellBkColor(int row, int column) const; // -1 when the cell does not exist
     std::optional<CELLATTR> GetCellAttr(int row, int column) const;
-    CellColors GetCellDrawColors(int row, int column) const;
+    CellColors GetCellDrawColours(int row, int column) const;
 
     // Ends any edit in progress; if the cell is editable, opens the edit box over it with the text
     // (the cell's own text when none is given) and returns true.

@@ -118,13 +118,13 @@ bool CMarksEditDlg::OnInitDialog()
     // The table kept from an earlier opening decides the columns, so a sort shows its rows under
     // their own headers.
     MatchColumns();
-    SetControlTexts();
+    setControlTexts();
     m_btnSave->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     m_btnBack->SetGlyph(IDB_CROSS, kTarvelGlyphTransparent);
     return true;
 }
 
-void CMarksEditDlg::SetControlTexts()
+void CMarksEditDlg::setControlTexts()
 {
     if (m_szLanguage == "FR")
         return;
@@ -264,10 +264,10 @@ void CMarksEditDlg::UpdateAllMarks()
     m_editor.TellMarksUpdated();
 }
 
-void CMarksEditDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
+void CMarksEditDlg::OnCtlColor(ui::ControlColors& colours, int controlId)
 {
     if (controlId == ui::IDOK || controlId == ui::IDCANCEL)
-        colors.background = kTarvelButtonFace;
+        colours.background = kTarvelButtonFace;
 }
 
 void CMarksEditDlg::OnKeydownList(ui::Notification& notification)

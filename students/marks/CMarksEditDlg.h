@@ -43,7 +43,7 @@ public:
     void OnBeginlabeleditList(ui::Notification& notification);
     void OnUpdateRaise();
     void OnUpdateRound();
-    void OnCtlColor(ui::ControlColors& colors, int controlId);
+    void OnCtlColor(ui::ControlColors& colours, int controlId);
     void OnKeydownList(ui::Notification& notification);
 
     ui::Subclass<CGlyphButton> m_btnBack;
@@ -64,7 +64,7 @@ protected:
     void pressDefaultButton() override;
 
 private:
-    void SetControlTexts();
+    void setControlTexts();
     void InsertColumn(int listColumn, int fullColumn);
     void MatchColumns();
     void FillList();

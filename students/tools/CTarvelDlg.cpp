@@ -119,10 +119,10 @@ void CTarvelDlg::OnSysCommand(int command)
         CAboutDlg().DoModal();
 }
 
-void CTarvelDlg::OnCtlColor(ui::ControlColors& colors, int controlId)
+void CTarvelDlg::OnCtlColor(ui::ControlColors& colours, int controlId)
 {
     if (controlId == ui::IDCANCEL)
-        colors.background = kTarvelButtonFace;
+        colours.background = kTarvelButtonFace;
 }
 
 void CTarvelDlg::OnCancel()

@@ -17,7 +17,7 @@ const QColor kDialogBlue(205, 235, 235);
 
 TEST_F(UiTest, DialogColoursReachDialogsLabelsAndMessageBoxesButNotEdits)
 {
-    ApplicationLook::setDialogColors(kDialogBlue, Qt::black);
+    ApplicationLook::setDialogColours(kDialogBlue, Qt::black);
     TestDialog dialog;
     dialog.open();
     EXPECT_EQ(dialog.surface()->grab().toImage().pixelColor(300, 360), kDialogBlue);

@@ -161,7 +161,7 @@ TEST_F(Events, OwnerDrawnButtonsPaintOnTheColoursTheirDialogGives)
     ASSERT_FALSE(button.states.empty());
     EXPECT_EQ(button.background, kButtonFace);
     EXPECT_EQ(button.pen, dialog.surface()->palette().color(QPalette::WindowText));
-    EXPECT_EQ(dialog.colorsAsked.back(), id::Painted);
+    EXPECT_EQ(dialog.coloursAsked.back(), id::Painted);
     EXPECT_FALSE(button.states.back().selected || button.states.back().disabled);
 
     button.setDown(true);

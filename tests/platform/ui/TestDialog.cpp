@@ -173,9 +173,9 @@ void TestDialog::OnSysCommand(int command)
     log.push_back("command " + std::to_string(command));
 }
 
-void TestDialog::OnCtlColor(ControlColors& colors, int controlId)
+void TestDialog::OnCtlColor(ControlColors& colours, int controlId)
 {
-    colorsAsked.push_back(controlId);
+    coloursAsked.push_back(controlId);
     if (controlId == id::Painted)
-        colors.background = kButtonFace;
+        colours.background = kButtonFace;
 }

@@ -86,7 +86,7 @@ public:
     int paints = 0;
     int lastCommand = 0;
     ui::Notification lastNotification;
-    std::vector<int> colorsAsked;
+    std::vector<int> coloursAsked;
 
     void DoDataExchange(ui::DataExchange& dx) override;
 
@@ -107,7 +107,7 @@ private:
     void OnMouseWheel(int delta);
     void OnPaint(QPainter& painter);
     void OnSysCommand(int command);
-    void OnCtlColor(ui::ControlColors& colors, int controlId);
+    void OnCtlColor(ui::ControlColors& colours, int controlId);
 };
 
 inline const QColor kButtonFace(212, 208, 200);

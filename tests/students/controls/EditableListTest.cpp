@@ -134,13 +134,13 @@ TEST_F(EditableList, SelectedCellsAreHighlightedOnlyWhileTheListHasTheFocus)
         list().SetExtendedStyle(c.styles);
         list().SetShowSelectionAlways(c.showSelectionAlways);
         dialog.setFocus(c.focused ? kListId : kOtherEditId);
-        EXPECT_EQ(list().GetCellDrawColors(2, c.column), c.expected);
+        EXPECT_EQ(list().GetCellDrawColours(2, c.column), c.expected);
         const QImage shown = viewport()->grab().toImage();
         const QRect cell = list().GetCellRect(2, c.column);
         const QPoint inside(cell.right() - 4, cell.center().y());
         EXPECT_EQ(shown.pixelColor(inside), c.expected.background) << "painted at " << inside.x() << ", " << inside.y();
     }
-    EXPECT_EQ(list().GetCellDrawColors(3, 2).background, system.color(QPalette::Base)) << "a row not selected";
+    EXPECT_EQ(list().GetCellDrawColours(3, 2).background, system.color(QPalette::Base)) << "a row not selected";
 }
 
 TEST_F(EditableList, GridLinesAreDrawnAlongTheRightAndBottomOfEachCellOnlyWhenAsked)

@@ -52,10 +52,10 @@ protected:
     }
 
 private:
-    void OnCtlColor(ui::ControlColors& colors, int controlId)
+    void OnCtlColor(ui::ControlColors& colours, int controlId)
     {
         if (controlId == kButton)
-            colors.background = kCaptionBackground;
+            colours.background = kCaptionBackground;
     }
 };
 

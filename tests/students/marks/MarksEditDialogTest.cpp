@@ -230,7 +230,7 @@ TEST_F(MarksEditDialog, SaveShowsTheTickAndGoBackTheCrossOnTheButtonColourOfTheD
     };
     for (const Case& c : { Case { ui::IDOK, *dialog.m_btnSave, false }, Case { ui::IDCANCEL, *dialog.m_btnBack, true } }) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(dialog.controlColors(dialog.control(c.id)).background, QColor(212, 208, 200));
+        EXPECT_EQ(dialog.controlColours(dialog.control(c.id)).background, QColor(212, 208, 200));
         const QImage image = c.button.grab().toImage();
         int red = 0;
         int green = 0;
@@ -245,7 +245,7 @@ TEST_F(MarksEditDialog, SaveShowsTheTickAndGoBackTheCrossOnTheButtonColourOfTheD
         EXPECT_GT(c.red ? red : green, 20);
         EXPECT_EQ(c.red ? green : red, 0);
     }
-    EXPECT_NE(dialog.controlColors(dialog.control(IDC_BROWSE_MARKS)).background, QColor(212, 208, 200))
+    EXPECT_NE(dialog.controlColours(dialog.control(IDC_BROWSE_MARKS)).background, QColor(212, 208, 200))
         << "the other controls keep the dialog's colours";
 }
 

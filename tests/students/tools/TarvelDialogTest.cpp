@@ -153,8 +153,8 @@ TEST_F(TarvelDialog, TheWindowCarriesIcon128AndOKAsksForTheButtonColour)
         ASSERT_FALSE(expected.isNull()) << size;
         EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32), expected) << size;
     }
-    EXPECT_EQ(dialog.controlColors(dialog.control(ui::IDCANCEL)).background, QColor(212, 208, 200));
-    EXPECT_NE(dialog.controlColors(dialog.control(IDC_SAVE)).background, QColor(212, 208, 200))
+    EXPECT_EQ(dialog.controlColours(dialog.control(ui::IDCANCEL)).background, QColor(212, 208, 200));
+    EXPECT_NE(dialog.controlColours(dialog.control(IDC_SAVE)).background, QColor(212, 208, 200))
         << "the other controls keep the dialog's colours";
 }
 

@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path output = std::filesystem::absolute(argv[1]);
     std::filesystem::create_directories(output);
     RegisterOrdalonResources();
-    ui::ApplicationLook::setDialogColors(QColor(205, 235, 235), Qt::black);
+    ui::ApplicationLook::setDialogColours(QColor(205, 235, 235), Qt::black);
     ui::ApplicationLook::setProgramTitle("Ordalon");
 
     CLanguageDlg languageDialog;
