@@ -90,6 +90,6 @@ std::optional<StudentRecord> StudentsFileReader::parseLine(std::string_view line
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
     if (!number || *number < 0 || *number > kLargestNumber || secondTab == std::string_view::npos)
         return std::nullopt;
-    return StudentRecord { static_cast<int>(*number), nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
+    return StudentRecord { *number, nameField(line.substr(firstTab + 1, secondTab - firstTab - 1)),
         nameField(line.substr(secondTab + 1)) };
 }
