@@ -3,6 +3,7 @@
 #include "creator/batch/BatchTexts.h"
 #include "creator/shell/ProjectFile.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
 
 #include <system_error>
@@ -24,11 +25,11 @@ std::optional<ToolProject> OpenToolProject(const std::filesystem::path& project,
     opened.settings = DefaultSheetSettings(opened.language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, opened.settings);
     if (!load.opened) {
-        messages.showError(std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
+        showError(messages, std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
         return std::nullopt;
     }
     if (!load.unreadLines.empty()) {
-        messages.showError(ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
+        showError(messages, ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
         return std::nullopt;
     }
     opened.settings.m_strProjectName = ProjectNameFromPath(projectName);

@@ -4,6 +4,7 @@
 #include "creator/engine/OutputFormat.h"
 #include "platform/image/ImageFile.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 
 #include <string>
 #include <system_error>
@@ -24,7 +25,7 @@ bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseN
     // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
     // for, the message is the conversion's, as when the load of a BMP that was never written fails.
     const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
-    m_messages.showError(format && format->conversion ? ConversionErrorText(m_language, format->extension)
+    showError(m_messages, format && format->conversion ? ConversionErrorText(m_language, format->extension)
                                                       : BmpWriteFailedText(m_language, bmpName),
         m_language);
     return false;
@@ -34,7 +35,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 {
     const auto format = OutputFormatFor(m_settings.m_nOutputFormat);
     if (!format) {
-        m_messages.showError(NoOutputFormatText(m_language), m_language);
+        showError(m_messages, NoOutputFormatText(m_language), m_language);
         return false;
     }
     if (!format->conversion)
@@ -42,7 +43,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showError(ConversionErrorText(m_language, format->extension), m_language);
+        showError(m_messages, ConversionErrorText(m_language, format->extension), m_language);
     };
     std::error_code ignored;
     ImageFile image;

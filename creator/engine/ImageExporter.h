@@ -6,9 +6,9 @@
 // not be loaded, a model's is deleted. A format value outside 0 to 4 is reported and nothing is
 // touched. The image library must be started (SheetEngine does it). Names are Windows-1252.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
 #include "platform/gfx/SheetPixels.h"
+#include "platform/messages/MessageSink.h"
 
 #include <string_view>
 

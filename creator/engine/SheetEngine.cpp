@@ -6,6 +6,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/image/ImageFile.h"
 #include "platform/ttf/SystemFont.h"
+#include "shared/ErrorMessage.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ bool SheetEngine::InitSheetEngine()
 {
     m_nScrollY = 0;
     if (!Graphics::start()) {
-        m_messages.showError(GraphicsFailedText(m_language), m_language);
+        showError(m_messages, GraphicsFailedText(m_language), m_language);
         return false;
     }
     ImageFile::startLibrary();
@@ -52,7 +53,7 @@ bool SheetEngine::InitSheetEngine()
     m_pCleanSheet = std::make_unique<SheetBitmap>();
     m_pFont = std::make_unique<TrueTypeFont>();
     if (!loadFont()) {
-        m_messages.showError(FontMissingText(m_language), m_language);
+        showError(m_messages, FontMissingText(m_language), m_language);
         ShutdownSheetEngine();
         return false;
     }
@@ -87,7 +88,7 @@ bool SheetEngine::AcceptSettings()
 {
     const auto problem = SheetSettingsProblem(m_settings, m_language, *m_pFont);
     if (problem)
-        m_messages.showError(*problem, m_language);
+        showError(m_messages, *problem, m_language);
     return !problem;
 }
 

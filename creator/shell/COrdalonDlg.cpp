@@ -19,6 +19,7 @@
 #include "platform/ui/PauseService.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
+#include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
 
 #include <QImage>
@@ -339,7 +340,7 @@ void COrdalonDlg::OnLoadProject()
         return;
     m_strProjectPath = *chosen;
     if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
-        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), m_szLanguage);
+        showError(m_messages, ProjectFileOpenErrorText(m_szLanguage), m_szLanguage);
         return;
     }
     checkOutputFormatButton();
@@ -376,11 +377,11 @@ void COrdalonDlg::GenerateModels()
     if (!UpdateData(true) || !m_engine.AcceptSettings())
         return;
     if (!OutputFormatFor(m_settings.m_nOutputFormat)) {
-        m_messages.showError(NoOutputFormatText(m_szLanguage), m_szLanguage);
+        showError(m_messages, NoOutputFormatText(m_szLanguage), m_szLanguage);
         return;
     }
     if (const ProjectSave save = SaveProjectFile(m_settings); !save) {
-        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
+        showError(m_messages, ProjectFileCreateErrorText(m_szLanguage,
                                  std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
                                  filenames::windows1252Name(save.folder), save.reason),
             m_szLanguage);

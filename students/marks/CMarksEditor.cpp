@@ -1,15 +1,15 @@
 #include "students/marks/CMarksEditor.h"
 
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
+#include "shared/MarkWords.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
 #include "students/marks/IMarksListCells.h"
-#include "shared/MessageSink.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
-#include "shared/MarkWords.h"
 #include "students/marks/MarksFileReader.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ void CMarksEditor::CheckMark(int tableIndex, int listRow, std::string_view text)
         SetVerdict(row, listRow, -1);
         m_bUnsavedChanges = true;
     } else if (!typed || mark < 0 || mark > 20) {
-        m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
+        showError(m_messages, markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
         SetCell(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour);
     } else {
         row.m_strRawMark = RescaleRawMark(row, listRow, mark);
@@ -218,7 +218,7 @@ void CMarksEditor::UpdateMarks(std::string& strRaisePoints, int& nRounding, cons
 {
     const std::optional<double> points = strRaisePoints.empty() ? 0.0 : ReadTypedNumber(strRaisePoints);
     if (!points) {
-        m_messages.showError(markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
+        showError(m_messages, markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
         return;
     }
     const std::vector<int> listRows = Listing().ListRowsByTableIndex();

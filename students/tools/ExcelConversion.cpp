@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/WorkbookAccess.h"
-#include "shared/MessageSink.h"
+#include "shared/ErrorMessage.h"
 #include "students/tools/HeaderWord.h"
 #include "students/tools/StudentForm.h"
 
@@ -61,7 +61,7 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
     m_bExcelStarted = true;
     m_bWorksheetOpen = m_workbook.openWorkbook(m_strExcelPath).ok();
     if (!m_bWorksheetOpen) {
-        m_messages.showError(withArguments(ChooseText(m_language, kOrder,
+        showError(m_messages, withArguments(ChooseText(m_language, kOrder,
                                                "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
                                                "Unable to open the Excel file \"%1\""_w1252,
                                                "Imposible abrir el fichero Excel \"%1\""_w1252),
@@ -161,7 +161,7 @@ bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
 {
     if (m_workbook.cellText(cellName, text).ok())
         return true;
-    m_messages.showError(withArguments(ChooseText(m_language, kOrder,
+    showError(m_messages, withArguments(ChooseText(m_language, kOrder,
                                            "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
                                            "Unable to read cell %2 of the Excel file \"%1\""_w1252,
                                            "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252),

@@ -4,7 +4,7 @@
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
 #include "platform/text/TextFile.h"
-#include "shared/MessageSink.h"
+#include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 
 #include <string>
@@ -88,7 +88,7 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     const Student student = form.readForm();
     // A refused entry touches no file, so a slip on the empty form cannot empty an earlier list.
     if (!isComplete(student)) {
-        messages.showError(ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
+        showError(messages, ChooseText(m_language, kOrder, "L'une des données est manquante"_w1252,
                                "A data is missing"_w1252, "Falta uno de los datos"_w1252),
             m_language);
         return SaveOutcome::MissingData;
@@ -97,15 +97,15 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form, MessageSink& messages)
     case Opening::Open:
         break;
     case Opening::BackupFailed:
-        messages.showError(withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
+        showError(messages, withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
         return SaveOutcome::NotSaved;
     case Opening::NotCreated:
-        messages.showError(withQuotedPath(m_language, kNotCreated, path()), m_language);
+        showError(messages, withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
-        messages.showError(withQuotedPath(m_language, kNotWritten, path()), m_language);
+        showError(messages, withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     form.showStudent({});

@@ -1,7 +1,7 @@
-#include "shared/MessageSink.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
 #include "platform/image/ImageFile.h"
+#include "platform/messages/MessageSink.h"
 #include "platform/text/Cp1252.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"

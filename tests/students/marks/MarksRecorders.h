@@ -2,10 +2,10 @@
 // A marks editor whose list and message boxes are recorders, so that tests read every cell the
 // editor set and every message it showed, and the fixture files beside the tests.
 
+#include "platform/messages/MessageSink.h"
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/IMarksListCells.h"
-#include "shared/MessageSink.h"
 
 #include <filesystem>
 #include <map>
