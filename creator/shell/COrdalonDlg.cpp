@@ -17,10 +17,10 @@
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
-#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
 #include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
+#include "shared/QtTranslations.h"
 
 #include <QImage>
 #include <QPainter>
