@@ -1,7 +1,7 @@
 #include "creator/batch/ToolProject.h"
 
 #include "creator/batch/BatchTexts.h"
-#include "creator/shell/ProjectFile.h"
+#include "creator/engine/ProjectFile.h"
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
