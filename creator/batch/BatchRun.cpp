@@ -10,6 +10,7 @@
 #include "platform/pdf/SheetPdf.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool writePdf(const SheetPdf& pdf, const std::filesystem::path& file, const std:
 {
     const std::string shownName = filenames::windows1252Name(typed);
     if (const auto problem = pdf.write(file)) {
-        reporter.showError(PdfWriteFailedText(language, shownName, SystemReasonText(language, *problem)), language);
+        showError(reporter, PdfWriteFailedText(language, shownName, SystemReasonText(language, *problem)), language);
         return false;
     }
     reporter.pdfWritten(shownName, pdf.pageCount());
@@ -50,7 +51,7 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
         const SheetLayout layout(settings);
         const AnswerKey key(*options.key);
         if (const auto problem = key.problem(layout, language)) {
-            reporter.showError(*problem, language);
+            showError(reporter, *problem, language);
             return kFailure;
         }
         key.markOn(engine, layout);

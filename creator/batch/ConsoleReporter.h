@@ -3,8 +3,8 @@
 // each file written as "[3/40] 00000002.png", a PDF written as "Chimie.pdf: 40 pages", converted
 // from Windows-1252 to UTF-8.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/ProgressSink.h"
+#include "platform/messages/MessageSink.h"
 
 #include <cstdio>
 

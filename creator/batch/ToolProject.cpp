@@ -1,8 +1,9 @@
 #include "creator/batch/ToolProject.h"
 
 #include "creator/batch/BatchTexts.h"
-#include "creator/shell/ProjectFile.h"
+#include "creator/engine/ProjectFile.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
 
 #include <system_error>
@@ -24,11 +25,11 @@ std::optional<ToolProject> ToolProjectOpener::open(const std::filesystem::path& 
     opened.settings = DefaultSheetSettings(opened.language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, opened.settings);
     if (!load.opened) {
-        m_messages.showError(std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
+        showError(m_messages, std::string(ProjectFileOpenErrorText(opened.language)) + " " + projectName, opened.language);
         return std::nullopt;
     }
     if (!load.unreadLines.empty()) {
-        m_messages.showError(ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
+        showError(m_messages, ProjectLinesText(opened.language, projectName, load.unreadLines), opened.language);
         return std::nullopt;
     }
     opened.settings.m_strProjectName = ProjectNameFromPath(projectName);

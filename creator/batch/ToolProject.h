@@ -5,8 +5,8 @@
 // models after the project. A project that cannot be opened or has unreadable lines is reported
 // to the tool's messages and gives nothing.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
+#include "platform/messages/MessageSink.h"
 
 #include <filesystem>
 #include <optional>

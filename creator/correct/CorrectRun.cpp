@@ -14,6 +14,7 @@
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
+#include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 
 #include <system_error>
@@ -40,7 +41,7 @@ std::optional<GreyImage> KeySheet(const CorrectOptions& options, SheetEngine& en
     if (options.key) {
         const AnswerKey key(*options.key);
         if (const auto problem = key.problem(layout, language)) {
-            reporter.showError(*problem, language);
+            showError(reporter, *problem, language);
             return std::nullopt;
         }
         key.markOn(engine, layout);
@@ -51,7 +52,7 @@ std::optional<GreyImage> KeySheet(const CorrectOptions& options, SheetEngine& en
     ScanDocument file;
     std::optional<GreyImage> image = file.open(filenames::nativePath(model)) ? file.page(0) : std::nullopt;
     if (!image)
-        reporter.showError(NoCorrectionModelText(language, model), language);
+        showError(reporter, NoCorrectionModelText(language, model), language);
     return image;
 }
 
@@ -61,7 +62,7 @@ std::optional<CorrectionKey> ReadKey(const GreyImage& sheet, const PageReader& r
     const std::optional<PageReading> reading = reader.read(sheet);
     std::optional<CorrectionKey> key = reading ? CorrectionKey::FromReading(*reading) : std::nullopt;
     if (!key)
-        reporter.showError(ModelUnreadableText(language, name), language);
+        showError(reporter, ModelUnreadableText(language, name), language);
     return key;
 }
 
@@ -165,13 +166,13 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
             marked[i].doubt = true;
             names.push_back(markedNames[i]);
         }
-        reporter.showError(SharedNumberText(language, *marked[group.front()].number, names), language);
+        showError(reporter, SharedNumberText(language, *marked[group.front()].number, names), language);
     }
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
     if (!WriteWhole(out, MarksFileBytes(rows, identity, language))) {
-        reporter.showError(MarksFileFailedText(language, filenames::windows1252Name(out)), language);
+        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out)), language);
         return kFailure;
     }
     return failures == 0 ? kSuccess : kFailure;

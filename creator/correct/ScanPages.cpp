@@ -3,6 +3,7 @@
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/ScanDocument.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,16 +49,16 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
         const std::string shown = filenames::windows1252Name(inside ? relative : file);
         ScanDocument document;
         if (!document.open(file)) {
-            reporter.showError(ScanUnreadableText(language, shown), language);
+            showError(reporter, ScanUnreadableText(language, shown), language);
             ++failures;
             continue;
         }
         const int count = document.pageCount();
         if (count == 0) {
-            reporter.showError(ScanWithoutPagesText(language, shown), language);
+            showError(reporter, ScanWithoutPagesText(language, shown), language);
             ++failures;
         } else if (document.isCut()) {
-            reporter.showError(ScanCutText(language, shown, count), language);
+            showError(reporter, ScanCutText(language, shown, count), language);
             ++failures;
         }
         for (int index = 0; index < count; ++index)
@@ -86,11 +87,11 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
             const std::lock_guard lock(reporting);
             ++finished;
             if (tooLarge)
-                reporter.showError(PageTooLargeText(language, page.name, size->width, size->height), language);
+                showError(reporter, PageTooLargeText(language, page.name, size->width, size->height), language);
             else if (!image)
-                reporter.showError(PageUnreadableText(language, page.name), language);
+                showError(reporter, PageUnreadableText(language, page.name), language);
             else if (!page.reading)
-                reporter.showError(NoCornerMarksText(language, page.name), language);
+                showError(reporter, NoCornerMarksText(language, page.name), language);
             skipped += page.reading ? 0 : 1;
             reporter.setPosition(finished, page.name, page.reading.has_value());
         }

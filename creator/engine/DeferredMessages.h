@@ -2,7 +2,8 @@
 // Messages kept for later: a writer thread reports into one of these, and the thread that owns the
 // window shows them, in the order they came, when that sheet's turn has come.
 
-#include "shared/MessageSink.h"
+
+#include "platform/messages/MessageSink.h"
 
 #include <string>
 #include <vector>

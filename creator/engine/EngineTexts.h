@@ -3,8 +3,8 @@
 // "FR" first, then "EN", any other code giving Spanish: the words drawn on the sheet, the default
 // names and the messages. All texts are Windows-1252.
 
+#include "platform/messages/MessageSink.h"
 #include "shared/LanguageCode.h"
-#include "shared/MessageSink.h"
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "creator/engine/EngineTexts.h"
 #include "platform/image/ImageFile.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 
 #include <string>
 #include <system_error>
@@ -22,7 +23,7 @@ bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseN
     // A BMP that could not be written is never converted: a read-only file of that name left from an
     // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
     // for, the message is the conversion's, as when the load of a BMP that was never written fails.
-    m_messages.showError(m_format.conversion ? ConversionErrorText(m_language, m_format.extension)
+    showError(m_messages, m_format.conversion ? ConversionErrorText(m_language, m_format.extension)
                                              : BmpWriteFailedText(m_language, bmpName),
         m_language);
     return false;
@@ -35,7 +36,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
 
     const auto bmpFile = filenames::nativePath(bmpName);
     const auto reportFailure = [&] {
-        m_messages.showError(ConversionErrorText(m_language, m_format.extension), m_language);
+        showError(m_messages, ConversionErrorText(m_language, m_format.extension), m_language);
     };
     std::error_code ignored;
     ImageFile image;

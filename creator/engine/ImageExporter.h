@@ -7,9 +7,9 @@
 // none, is the caller's. The image library must be started (SheetEngine does it). Names are
 // Windows-1252.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/OutputFormat.h"
 #include "platform/gfx/SheetPixels.h"
+#include "platform/messages/MessageSink.h"
 
 #include <string_view>
 

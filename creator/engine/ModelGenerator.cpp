@@ -4,6 +4,7 @@
 #include "creator/engine/StudentsFileReader.h"
 #include "platform/pdf/SheetPdf.h"
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 
 #include <algorithm>
@@ -172,5 +173,5 @@ void ModelGenerator::showError(std::string_view text)
 {
     if (m_writers)
         m_writers->drain();
-    m_engine.messages().showError(text, m_engine.language());
+    ::showError(m_engine.messages(), text, m_engine.language());
 }

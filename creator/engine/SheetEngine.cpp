@@ -6,6 +6,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/image/ImageFile.h"
 #include "platform/ttf/SystemFont.h"
+#include "shared/ErrorMessage.h"
 
 #include <new>
 #include <string>
@@ -43,7 +44,7 @@ bool SheetEngine::InitSheetEngine()
 {
     m_nScrollY = 0;
     if (!Graphics::start()) {
-        m_messages.showError(GraphicsFailedText(m_language), m_language);
+        showError(m_messages, GraphicsFailedText(m_language), m_language);
         return false;
     }
     ImageFile::startLibrary();
@@ -54,13 +55,13 @@ bool SheetEngine::InitSheetEngine()
         m_pCleanSheet = std::make_unique<SheetBitmap>();
     } catch (const std::bad_alloc&) {
         // Without its three sheets the engine draws nothing, as when the library does not start.
-        m_messages.showError(GraphicsFailedText(m_language), m_language);
+        showError(m_messages, GraphicsFailedText(m_language), m_language);
         ShutdownSheetEngine();
         return false;
     }
     m_pFont = std::make_unique<TrueTypeFont>();
     if (!loadFont()) {
-        m_messages.showError(FontMissingText(m_language), m_language);
+        showError(m_messages, FontMissingText(m_language), m_language);
         ShutdownSheetEngine();
         return false;
     }
@@ -95,7 +96,7 @@ bool SheetEngine::AcceptSettings()
 {
     const auto problem = SheetSettingsProblem(m_settings, m_language, *m_pFont);
     if (problem)
-        m_messages.showError(*problem, m_language);
+        showError(m_messages, *problem, m_language);
     return !problem;
 }
 

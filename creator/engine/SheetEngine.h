@@ -6,9 +6,9 @@
 // neither; it reports through a MessageSink and knows no window. Writing image files is
 // ModelGenerator's and ImageExporter's work.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/SheetSettings.h"
 #include "platform/gfx/SheetBitmap.h"
+#include "platform/messages/MessageSink.h"
 #include "platform/ttf/TrueTypeFont.h"
 
 #include <memory>

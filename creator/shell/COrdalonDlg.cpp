@@ -3,22 +3,23 @@
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
+#include "creator/engine/ProjectFile.h"
 #include "creator/engine/SettingsCheck.h"
 #include "creator/res/DialogTemplates.h"
 #include "creator/res/resource.h"
 #include "creator/shell/CAboutDlg.h"
 #include "creator/shell/MainDialogTexts.h"
 #include "creator/shell/ProgressBarSink.h"
-#include "creator/shell/ProjectFile.h"
 #include "creator/shell/SheetPrinter.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/WorkingFolder.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PauseService.h"
-#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Resources.h"
+#include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
+#include "shared/QtTranslations.h"
 
 #include <QImage>
 #include <QPainter>
@@ -334,7 +335,7 @@ void COrdalonDlg::OnLoadProject()
         return;
     m_strProjectPath = *chosen;
     if (!LoadProjectFile(filenames::nativePath(m_strProjectPath), m_settings).opened) {
-        m_messages.showError(ProjectFileOpenErrorText(m_szLanguage), m_szLanguage);
+        showError(m_messages, ProjectFileOpenErrorText(m_szLanguage), m_szLanguage);
         return;
     }
     checkOutputFormatButton();
@@ -383,7 +384,7 @@ bool COrdalonDlg::saveProjectFile()
 {
     const ProjectSave save = SaveProjectFile(m_settings);
     if (!save) {
-        m_messages.showError(ProjectFileCreateErrorText(m_szLanguage,
+        showError(m_messages, ProjectFileCreateErrorText(m_szLanguage,
                                  std::string(filenames::fileNamePart(m_settings.m_strProjectName)) + ".ini",
                                  filenames::windows1252Name(save.folder), save.reason),
             m_szLanguage);

@@ -3,7 +3,7 @@
 // texts (French ones are the template's and stay for "FR"), tooltips and tab titles, and the
 // dialog's own messages. Every choice runs "FR", then "EN", any other code giving Spanish.
 
-#include "platform/ui/ControlTexts.h"
+#include "shared/ControlTexts.h"
 #include "shared/LanguageCode.h"
 
 #include <string>

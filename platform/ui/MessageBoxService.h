@@ -2,7 +2,8 @@
 // Message boxes. Programs call ui::messageBox; tests install a recorder through
 // Service<MessageBoxService> that answers from a queue and keeps what was asked.
 
-#include "shared/MessageIcon.h"
+
+#include "platform/messages/MessageIcon.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,8 @@
 // The programs' messages (MessageSink) as the dialog layer shows them: a message box with the icon
 // asked for and an OK button, which returns once the user has confirmed it.
 
-#include "shared/MessageSink.h"
+#include "platform/messages/MessageSink.h"
+
 
 namespace ui {
 

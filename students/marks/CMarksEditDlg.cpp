@@ -1,10 +1,10 @@
 #include "students/marks/CMarksEditDlg.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/ui/ControlTexts.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
+#include "shared/ControlTexts.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkMessages.h"
 #include "students/res/MarksEditTemplate.h"

@@ -1,14 +1,14 @@
 #include "students/marks/CMarksEditor.h"
 
 #include "platform/text/FileNames.h"
+#include "shared/ErrorMessage.h"
+#include "shared/MarkWords.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
-#include "shared/MessageSink.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
-#include "shared/MarkWords.h"
 #include "students/marks/MarksFileReader.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ std::vector<ChangedCell> CMarksEditor::CheckMark(int tableIndex, int listRow, st
     const double mark = typed.value_or(-1);
     const bool absent = typed && mark == -1;
     if (!typed || (!absent && (mark < 0 || mark > 20))) {
-        m_messages.showError(markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
+        showError(m_messages, markmessages::MarkOutOfRange(m_szLanguage), m_szLanguage);
         return { Changed(listRow, kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, kListDefaultColour) };
     }
     row.m_strRawMark = RescaledRawMark(row.m_strRawMark, absent ? 0 : mark);
@@ -209,7 +209,7 @@ MarksUpdate CMarksEditor::UpdateMarks(std::string strRaisePoints, int nRounding)
 {
     const std::optional<double> points = strRaisePoints.empty() ? 0.0 : ReadTypedNumber(strRaisePoints);
     if (!points) {
-        m_messages.showError(markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
+        showError(m_messages, markmessages::PointsNotNumber(m_szLanguage), m_szLanguage);
         return { MarksUpdateOutcome::PointsNotNumber, {}, std::move(strRaisePoints), nRounding };
     }
     MarksUpdate update;

@@ -1,7 +1,7 @@
 #include "students/marks/CMarksEditorApp.h"
 
-#include "platform/ui/QtTranslations.h"
 #include "shared/LanguageFile.h"
+#include "shared/QtTranslations.h"
 #include "students/marks/CMarksEditDlg.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/TarvelResources.h"

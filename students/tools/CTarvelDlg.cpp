@@ -1,14 +1,15 @@
 #include "students/tools/CTarvelDlg.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/ui/ControlTexts.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Resources.h"
+#include "shared/ControlTexts.h"
 #include "shared/LanguageFile.h"
 #include "students/res/TarvelDialogTemplate.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
+#include "students/res/TarvelDialogTemplate.h"
 #include "students/tools/CAboutDlg.h"
 
 namespace {

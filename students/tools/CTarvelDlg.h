@@ -9,6 +9,7 @@
 // The writing of the file and the conversion logic are StudentsFile's and ExcelConversion's; the
 // dialog lends them its boxes (StudentForm) and its message boxes (MessageSink).
 
+#include "platform/messages/MessageSink.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/WorkingFolder.h"
 #include "platform/ui/Dialog.h"
@@ -17,7 +18,6 @@
 #include "students/controls/CGlyphButton.h"
 #include "students/marks/CMarksEditDlg.h"
 #include "students/tools/ExcelConversion.h"
-#include "shared/MessageSink.h"
 #include "students/tools/StudentForm.h"
 #include "students/tools/StudentsFile.h"
 

@@ -3,7 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
 #include "platform/workbook/WorkbookAccess.h"
-#include "shared/MessageSink.h"
+#include "shared/ErrorMessage.h"
 #include "students/tools/HeaderWord.h"
 #include "students/tools/StudentForm.h"
 
@@ -51,7 +51,7 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
     if (!m_bWorksheetOpen) {
         constexpr LocalizedText pattern { "Impossible d'ouvrir le fichier Excel \"%1\""_w1252,
             "Unable to open the Excel file \"%1\""_w1252, "Imposible abrir el fichero Excel \"%1\""_w1252 };
-        m_messages.showError(substitute(pattern.in(m_language, kOrder), { m_strExcelPath }), m_language);
+        showError(m_messages, substitute(pattern.in(m_language, kOrder), { m_strExcelPath }), m_language);
         return;
     }
     // Each workbook has its own header row and its own first student.
@@ -148,6 +148,6 @@ bool ExcelConversion::readCell(const std::string& cellName, std::string& text)
         return true;
     constexpr LocalizedText pattern { "Impossible de lire la cellule %2 du fichier Excel \"%1\""_w1252,
         "Unable to read cell %2 of the Excel file \"%1\""_w1252, "Imposible leer la celda %2 del fichero Excel \"%1\""_w1252 };
-    m_messages.showError(substitute(pattern.in(m_language, kOrder), { m_strExcelPath, cellName }), m_language);
+    showError(m_messages, substitute(pattern.in(m_language, kOrder), { m_strExcelPath, cellName }), m_language);
     return false;
 }

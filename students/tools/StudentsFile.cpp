@@ -5,7 +5,7 @@
 #include "platform/text/FileWriting.h"
 #include "platform/text/Substitute.h"
 #include "platform/text/TextFile.h"
-#include "shared/MessageSink.h"
+#include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 
 #include <string>
@@ -81,22 +81,22 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form)
     if (!isComplete(student)) {
         constexpr LocalizedText text { "L'une des données est manquante"_w1252, "A data is missing"_w1252,
             "Falta uno de los datos"_w1252 };
-        m_messages.showError(text.in(m_language, kOrder), m_language);
+        showError(m_messages, text.in(m_language, kOrder), m_language);
         return SaveOutcome::MissingData;
     }
     switch (openOnFirstSave()) {
     case Opening::Open:
         break;
     case Opening::BackupFailed:
-        m_messages.showError(withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
+        showError(m_messages, withQuotedPath(m_language, kNotBackedUp, backupPath()), m_language);
         return SaveOutcome::NotSaved;
     case Opening::NotCreated:
-        m_messages.showError(withQuotedPath(m_language, kNotCreated, path()), m_language);
+        showError(m_messages, withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
-        m_messages.showError(withQuotedPath(m_language, kNotWritten, path()), m_language);
+        showError(m_messages, withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
     form.showStudent({});

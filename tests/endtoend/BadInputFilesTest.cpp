@@ -3,10 +3,10 @@
 // at once with the message it gives for a file that does not open, and loses nothing it held.
 
 #include "../students/tools/EntryForm.h"
+#include "creator/engine/ProjectFile.h"
 
 #include "creator/correct/ScanDocument.h"
 #include "creator/engine/StudentsFileReader.h"
-#include "creator/shell/ProjectFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/workbook/ClassListWorkbook.h"

@@ -1,6 +1,6 @@
-#include "shared/MessageSink.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/SheetEngine.h"
+#include "platform/messages/MessageSink.h"
 #include "platform/text/Cp1252.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"

@@ -4,8 +4,8 @@
 // file is only read, listed and reported.
 
 #include "FuzzFolder.h"
+#include "platform/messages/MessageSink.h"
 
-#include "shared/MessageSink.h"
 #include "students/marks/CMarksEditor.h"
 #include "students/marks/MarkRounding.h"
 

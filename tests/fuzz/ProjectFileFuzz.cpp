@@ -1,12 +1,12 @@
 // A project file as Ordalon and ordalon-batch load it, then the checks and the layout that every
 // path runs before it draws anything.
 
+#include "creator/engine/ProjectFile.h"
 #include "FuzzFolder.h"
 #include "SheetFont.h"
 
 #include "creator/engine/SettingsCheck.h"
 #include "creator/engine/SheetLayout.h"
-#include "creator/shell/ProjectFile.h"
 
 #include <cstdint>
 

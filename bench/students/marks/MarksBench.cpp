@@ -2,9 +2,9 @@
 // list cells, sorting the table, and raising every mark. And a marks file of a million rows, which
 // the editor refuses at once without reading it.
 
+#include "platform/messages/MessageSink.h"
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
-#include "shared/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

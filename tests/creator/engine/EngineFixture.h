@@ -2,10 +2,10 @@
 // A sheet engine started in a fresh current folder that holds "times.ttf", with the messages and
 // the progress it reports kept for the test to read.
 
-#include "shared/MessageSink.h"
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
+#include "platform/messages/MessageSink.h"
 
 #include "support/CurrentFolder.h"
 

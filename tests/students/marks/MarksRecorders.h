@@ -3,9 +3,9 @@
 // show them, so that tests read every cell the editor changed and every message it showed, and the
 // fixture files beside the tests.
 
+#include "platform/messages/MessageSink.h"
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarksEditor.h"
-#include "shared/MessageSink.h"
 
 #include <filesystem>
 #include <map>

@@ -2,7 +2,7 @@
 // What the tests put in place of Tarvel's main dialog: an entry form whose three boxes are plain
 // texts and whose save button runs the real students file, and a recorder of the message boxes.
 
-#include "shared/MessageSink.h"
+#include "platform/messages/MessageSink.h"
 #include "students/tools/StudentForm.h"
 #include "students/tools/StudentsFile.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ControlTexts.h"
+#include "shared/ControlTexts.h"
 
 #include "platform/ui/Dialog.h"
 

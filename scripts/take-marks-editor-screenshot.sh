@@ -2,9 +2,9 @@
 # The picture of the marks editor in docs/: tarvel-marks under Xvfb opens the class file of the tests
 # from a neutral working folder, /home/prof/Examens, which exists only in a private mount namespace
 # (a tmpfs over /home), so no folder of the build machine shows. Needs root (unshare, mount), xvfb,
-# xdotool and imagemagick. Usage: tests/students/marks/take-marks-editor-screenshot.sh [BUILD_DIR] [OUTPUT]
+# xdotool and imagemagick. Usage: scripts/take-marks-editor-screenshot.sh [BUILD_DIR] [OUTPUT]
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
+cd "$(dirname "$0")/.."
 if [ "${1:-}" != --inside ]; then
     build_dir=$(realpath "${1:-build}")
     output=$(realpath -m "${2:-docs/marks-editor-fr.png}")

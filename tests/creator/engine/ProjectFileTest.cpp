@@ -1,4 +1,4 @@
-#include "creator/shell/ProjectFile.h"
+#include "creator/engine/ProjectFile.h"
 
 #include "platform/text/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/QtTranslations.h"
+#include "shared/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
