@@ -114,7 +114,7 @@ std::string ProjectNameFromPath(std::string_view windows1252Path)
 
 std::string_view ProjectFileOpenErrorText(const LanguageCode& language)
 {
-    return ChooseText<std::string_view>(language, TextOrder::FrenchEnglishElseSpanish,
-        "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",
-        "Imposible abrir el fichero de configuración"_w1252);
+    return LocalizedText { "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",
+        "Imposible abrir el fichero de configuración"_w1252 }
+        .in(language, TextOrder::FrenchEnglishElseSpanish);
 }

@@ -411,10 +411,10 @@ int Dialog::notify(QWidget* control, Notification& notification)
     return notification.result;
 }
 
-ControlColors Dialog::controlColours(const QWidget* control)
+ControlColours Dialog::controlColours(const QWidget* control)
 {
     const QPalette palette = m_surface ? m_surface->palette() : QApplication::palette();
-    ControlColors colours { palette.color(QPalette::WindowText), palette.color(QPalette::Window) };
+    ControlColours colours { palette.color(QPalette::WindowText), palette.color(QPalette::Window) };
     EventArgs args;
     args.colours = &colours;
     args.value = controlId(control);

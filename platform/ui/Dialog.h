@@ -30,7 +30,7 @@
 //         const ui::HandlerTable& handlerTable() const override;
 //     };
 
-#include "platform/ui/ControlColors.h"
+#include "platform/ui/ControlColours.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HandlerTable.h"
@@ -136,7 +136,7 @@ public:
 
     // Asked by a control before it paints: the application's dialog colours, as the CtlColor row
     // leaves them for that control.
-    ControlColors controlColours(const QWidget* control);
+    ControlColours controlColours(const QWidget* control);
 
     // The framework's steps; overrides call the base where its part matters. OnInitDialog's own
     // part puts the members into the controls; its result true lets the window put the focus on its

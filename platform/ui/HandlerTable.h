@@ -29,7 +29,7 @@ namespace ui {
 
 class Dialog;
 struct Notification;
-struct ControlColors;
+struct ControlColours;
 
 enum class Event {
     Clicked, // buttons, check boxes, radio buttons
@@ -50,7 +50,7 @@ struct EventArgs {
     int value = 0;
     Notification* notification = nullptr;
     QPainter* painter = nullptr;
-    ControlColors* colours = nullptr;
+    ControlColours* colours = nullptr;
 };
 
 struct HandlerRow {
@@ -125,7 +125,7 @@ HandlerRow onPaint(void (D::*handler)(QPainter&))
 // The handler gets the colours prefilled with the application's dialog colours and the id of the
 // control that asks.
 template <class D>
-HandlerRow onCtlColor(void (D::*handler)(ControlColors&, int controlId))
+HandlerRow onCtlColor(void (D::*handler)(ControlColours&, int controlId))
 {
     return { Event::CtlColor, kNoId, 0,
         [handler](Dialog& dialog, EventArgs& args) { (static_cast<D&>(dialog).*handler)(*args.colours, args.value); } };

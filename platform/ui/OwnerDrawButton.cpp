@@ -15,7 +15,7 @@ void OwnerDrawButton::drawItem(QPainter& painter, const DrawItemState&)
 void OwnerDrawButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    ControlColors colours { palette().windowText().color(), palette().window().color() };
+    ControlColours colours { palette().windowText().color(), palette().window().color() };
     if (Dialog* dialog = Dialog::owning(this))
         colours = dialog->controlColours(this);
     painter.setPen(colours.text);

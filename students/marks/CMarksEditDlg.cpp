@@ -264,7 +264,7 @@ void CMarksEditDlg::UpdateAllMarks()
     m_editor.TellMarksUpdated();
 }
 
-void CMarksEditDlg::OnCtlColor(ui::ControlColors& colours, int controlId)
+void CMarksEditDlg::OnCtlColor(ui::ControlColours& colours, int controlId)
 {
     if (controlId == ui::IDOK || controlId == ui::IDCANCEL)
         colours.background = kTarvelButtonFace;

@@ -43,7 +43,7 @@ public:
     void OnBeginlabeleditList(ui::Notification& notification);
     void OnUpdateRaise();
     void OnUpdateRound();
-    void OnCtlColor(ui::ControlColors& colours, int controlId);
+    void OnCtlColor(ui::ControlColours& colours, int controlId);
     void OnKeydownList(ui::Notification& notification);
 
     ui::Subclass<CGlyphButton> m_btnBack;

@@ -120,7 +120,7 @@ void CTarvelDlg::OnSysCommand(int command)
         CAboutDlg().DoModal();
 }
 
-void CTarvelDlg::OnCtlColor(ui::ControlColors& colours, int controlId)
+void CTarvelDlg::OnCtlColor(ui::ControlColours& colours, int controlId)
 {
     if (controlId == ui::IDCANCEL)
         colours.background = kTarvelButtonFace;

@@ -76,5 +76,5 @@ private:
     void startConversionState();
     void setControlTexts();
     void OnSysCommand(int command);
-    void OnCtlColor(ui::ControlColors& colours, int controlId);
+    void OnCtlColor(ui::ControlColours& colours, int controlId);
 };

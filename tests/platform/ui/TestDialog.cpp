@@ -1,7 +1,7 @@
 #include "TestDialog.h"
 
 #include "platform/text/Cp1252.h"
-#include "platform/ui/ControlColors.h"
+#include "platform/ui/ControlColours.h"
 #include "platform/ui/Resources.h"
 
 #include <QImage>
@@ -173,7 +173,7 @@ void TestDialog::OnSysCommand(int command)
     log.push_back("command " + std::to_string(command));
 }
 
-void TestDialog::OnCtlColor(ControlColors& colours, int controlId)
+void TestDialog::OnCtlColor(ControlColours& colours, int controlId)
 {
     coloursAsked.push_back(controlId);
     if (controlId == id::Painted)

@@ -107,7 +107,7 @@ private:
     void OnMouseWheel(int delta);
     void OnPaint(QPainter& painter);
     void OnSysCommand(int command);
-    void OnCtlColor(ui::ControlColors& colours, int controlId);
+    void OnCtlColor(ui::ControlColours& colours, int controlId);
 };
 
 inline const QColor kButtonFace(212, 208, 200);

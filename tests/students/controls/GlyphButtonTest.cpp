@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    void OnCtlColor(ui::ControlColors& colours, int controlId)
+    void OnCtlColor(ui::ControlColours& colours, int controlId)
     {
         if (controlId == kButton)
             colours.background = kCaptionBackground;

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-struct ControlColors {
+struct ControlColours {
     QColor text;
     QColor background;
 };
