@@ -14,9 +14,7 @@ bool CAboutDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
     ReadLanguageCode(m_szLanguage);
-    if (m_szLanguage == "EN")
-        setText(IDC_ADVERTISEMENT, kEnglishAdvertisement);
-    else if (m_szLanguage == "ES")
-        setText(IDC_ADVERTISEMENT, kSpanishAdvertisement);
+    constexpr LocalizedText advertisement { kFrenchAdvertisement, kEnglishAdvertisement, kSpanishAdvertisement };
+    setText(IDC_ADVERTISEMENT, advertisement.in(m_szLanguage, TextOrder::EnglishSpanishElseFrench));
     return true;
 }
