@@ -5,7 +5,8 @@
 #include "platform/workbook/ClassListWorkbook.h"
 #include "shared/LanguageCode.h"
 #include "students/tools/ExcelConversion.h"
-#include "tests/students/tools/EntryForm.h"
+
+#include "EntryForm.h"
 
 #include <benchmark/benchmark.h>
 
