@@ -282,7 +282,7 @@ bool CEditableListCtrl::EditCell(int row, int column, std::optional<std::string_
 void CEditableListCtrl::EndEditing()
 {
     if (m_edit && m_edit->isVisible())
-        m_edit->EndEdit(true);
+        m_edit->EndEdit(CInPlaceEdit::EditEnd::KeepText);
 }
 
 QRect CEditableListCtrl::GetCellRect(int row, int column) const

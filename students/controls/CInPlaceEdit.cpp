@@ -36,7 +36,7 @@ void CInPlaceEdit::BeginEdit(int item, int subItem, std::string_view text)
     setFocus(Qt::OtherFocusReason);
 }
 
-void CInPlaceEdit::EndEdit(bool accept)
+void CInPlaceEdit::EndEdit(EditEnd how)
 {
     if (!m_bEditing)
         return;
@@ -46,7 +46,7 @@ void CInPlaceEdit::EndEdit(bool accept)
     end.code = ui::notify::EndLabelEdit;
     end.item = m_nItem;
     end.subItem = m_nSubItem;
-    if (accept)
+    if (how == EditEnd::KeepText)
         end.text = ui::fromQt(text());
     const QPointer<CInPlaceEdit> self(this);
     m_list.SendNotification(end);
@@ -63,11 +63,11 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        leave(false);
+        leave(EditEnd::KeepText);
         event->accept();
         return;
     case Qt::Key_Escape:
-        leave(true);
+        leave(EditEnd::DropText);
         event->accept();
         return;
     default:
@@ -83,13 +83,13 @@ void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // The box's own context menu takes the focus for a moment; the edit goes on under it.
     if (event->reason() != Qt::PopupFocusReason)
-        EndEdit(!m_bCancel);
+        EndEdit(m_bCancel ? EditEnd::DropText : EditEnd::KeepText);
 }
 
-void CInPlaceEdit::leave(bool cancel)
+void CInPlaceEdit::leave(EditEnd how)
 {
-    m_bCancel = cancel;
+    m_bCancel = how == EditEnd::DropText;
     m_list.setFocus(Qt::OtherFocusReason);
     // The focus moves, and so ends the edit, only while the window is active; end it anyway.
-    EndEdit(!m_bCancel);
+    EndEdit(how);
 }

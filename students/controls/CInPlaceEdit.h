@@ -19,8 +19,10 @@ public:
 
     // Shows the box, already placed over the cell, with the text selected and the focus in it.
     void BeginEdit(int item, int subItem, std::string_view text);
-    // Reports the end of the edit in progress, keeping the text when accept holds, and hides the box.
-    void EndEdit(bool accept);
+    enum class EditEnd { KeepText, DropText };
+
+    // Reports the end of the edit in progress, with the typed text or without it, and hides the box.
+    void EndEdit(EditEnd how);
 
     bool isEditing() const { return m_bEditing; }
     int item() const { return m_nItem; }
@@ -31,7 +33,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void leave(bool cancel);
+    void leave(EditEnd how);
 
     CEditableListCtrl& m_list;
     int m_nItem = -1;
