@@ -44,7 +44,7 @@ GenerationResult ModelGenerator::GenerateModels()
         + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
         + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
     m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
-    m_progress.setPosition(0, {}, false);
+    m_progress.showStart();
 
     m_writers = std::make_unique<SheetWriters>(m_output.threads, [this](SheetOutcome& outcome) { deliver(outcome); });
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;

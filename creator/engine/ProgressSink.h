@@ -11,4 +11,7 @@ public:
     virtual void setRange(int maximum) = 0;
     // After each sheet: its output file's name (Windows-1252) and whether that file was written.
     virtual void setPosition(int position, std::string_view fileName, bool written) = 0;
+
+    // Before the first sheet: nothing handled yet, and no file.
+    void showStart() { setPosition(0, {}, false); }
 };
