@@ -29,6 +29,11 @@ std::string inQuotes(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+std::string notAWorkbook(const std::string& path)
+{
+    return "The file " + inQuotes(path) + " is not an Excel workbook.";
+}
+
 std::string openFailureReason(int code, const std::string& path, std::string_view fileBytes)
 {
     // Every workbook of the formats FreeXL reads is a compound file; FreeXL reports a short file of
@@ -41,7 +46,7 @@ std::string openFailureReason(int code, const std::string& path, std::string_vie
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return "The file " + inQuotes(path) + " is not an Excel workbook.";
+        return notAWorkbook(path);
     case FREEXL_INSUFFICIENT_MEMORY:
         return "There is not enough memory to open " + inQuotes(path) + ".";
     default:
@@ -58,7 +63,7 @@ std::optional<std::string> fileProblem(const FileContents& contents, const std::
         return std::nullopt;
     case EISDIR:
     case ENODEV:
-        return "The file " + inQuotes(path) + " is not an Excel workbook.";
+        return notAWorkbook(path);
     case EFBIG:
         return "The file " + inQuotes(path) + " is far too large for a class list.";
     default:
