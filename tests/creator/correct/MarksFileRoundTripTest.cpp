@@ -1,5 +1,5 @@
-#include "creator/engine/ClassMarks.h"
 #include "creator/engine/MarksFileWriter.h"
+#include "creator/reader/ClassMarks.h"
 #include "platform/text/Cp1252.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/CMarksFileScanner.h"
