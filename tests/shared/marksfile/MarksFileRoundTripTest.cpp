@@ -89,6 +89,29 @@ TEST(MarksFileRoundTrip, AFileWhoseLinksSpellTheFirstNameWordIsWrittenWithIdenti
     EXPECT_EQ(read, (std::vector<RowFields> { { "7", "?", "?", "1/2", "10.00", "APROBADO", "no", "\"Nombre/a.png\"" } }));
 }
 
+TEST(MarksFileRoundTrip, AnAbsentRowsLinkCellIsNotReadSoTheRowsAfterItKeepTheirs)
+{
+    // The correcting tool writes the students in their file's order, so an absent row may come first.
+    const std::vector<MarksRow> rows { { "21004", "MOREAU", "Paul", 0, 40, true, false, "" },
+        { "21001", "DUPONT", "Jean", 27, 40, false, false, "scans/a.png" }, { "21005", "PETIT", std::string("Léa"_w1252), 0, 40, true, false, "" },
+        { "21002", "MARTIN", "Marie", 12, 40, false, true, "scans/b.png" } };
+    for (const IdentityColumns identity : { IdentityColumns::With, IdentityColumns::Without }) {
+        ScopedCurrentFolder folder;
+        const bool with = identity == IdentityColumns::With;
+        const auto name = [with](std::string_view text) { return with ? std::string(text) : std::string(); };
+        std::vector<RowFields> read;
+        ReadBack(MarksFileBytes(rows, identity, Language("FR")), Language("FR"), read);
+
+        const std::vector<RowFields> expected = {
+            { "21004", name("MOREAU"), name("Paul"), "0/40", "0.00", "DEFAILLANT", "non", "" },
+            { "21001", name("DUPONT"), name("Jean"), "27/40", "13.50", "ADMIS", "non", "\"scans/a.png\"" },
+            { "21005", name("PETIT"), name("Léa"_w1252), "0/40", "0.00", "DEFAILLANT", "non", "" },
+            { "21002", name("MARTIN"), name("Marie"), "12/40", "6.00", "REFUSE", "oui", "\"scans/b.png\"" },
+        };
+        EXPECT_EQ(read, expected) << (with ? "with identity" : "without identity");
+    }
+}
+
 TEST(MarksFileRoundTrip, TheMarkOutOf20HasTwoDecimalsRoundedHalfUp)
 {
     const std::pair<std::pair<int, int>, const char*> cases[] = {
