@@ -107,3 +107,15 @@ std::string ProjectFileCreateErrorText(
     return substitute(pattern.in(language, TextOrder::FrenchEnglishElseSpanish),
         { fileName, folder, SystemReasonText(language, reason) });
 }
+
+std::string_view QuitWithoutSavingText(const LanguageCode& language)
+{
+    constexpr LocalizedText question {
+        "Les réglages modifiés et les bonnes réponses marquées sur l'aperçu n'ont pas été sauvegardés. "
+        "Quitter sans sauvegarder ?"_w1252,
+        "The changed settings and the right answers marked on the preview have not been saved. Quit without saving?",
+        "Los ajustes modificados y las respuestas correctas marcadas en la vista previa no se han guardado. "
+        "¿Salir sin guardar?"_w1252
+    };
+    return question.in(language, TextOrder::FrenchEnglishElseSpanish);
+}
