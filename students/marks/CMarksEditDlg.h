@@ -18,6 +18,7 @@
 #include "students/marks/CMarksEditor.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class CMarksEditDlg : public ui::Dialog {
@@ -58,6 +59,8 @@ public:
     CMarksEditor m_editor;
     // Tarvel's main dialog copies its language code in here at the end of its initialisation.
     LanguageCode& m_szLanguage;
+    // A marks file to read as soon as the dialog opens, as if the teacher had chosen it.
+    std::optional<std::filesystem::path> m_fileToOpenAtStart;
 
 protected:
     const ui::HandlerTable& handlerTable() const override;
@@ -72,6 +75,7 @@ private:
     void SetCell(int listRow, const CListCell& cell);
     void SetCells(const std::vector<ChangedCell>& cells);
     void UpdateAllMarks();
+    void OpenFile(const std::filesystem::path& path);
 
     std::filesystem::path m_programFolder;
     int m_nColumnWidth = 0;
