@@ -1,6 +1,7 @@
 #include "creator/engine/MarksFileWriter.h"
 
 #include "platform/text/Cp1252.h"
+#include "shared/LocalizedText.h"
 #include "shared/MarkWords.h"
 
 #include <array>
@@ -16,6 +17,7 @@ struct ColumnTitles {
 constexpr ColumnTitles kFrenchTitles { "Numéro"_w1252, "Nom", "Note brute", "Note sur 20", "Doute", "Copie" };
 constexpr ColumnTitles kEnglishTitles { "Student number", "Name", "Points", "Mark", "Doubt", "Paper" };
 constexpr ColumnTitles kSpanishTitles { "Matrícula"_w1252, "Apellidos", "Puntos", "Nota", "Duda", "Copia" };
+constexpr PerLanguage<ColumnTitles> kTitles { kFrenchTitles, kEnglishTitles, kSpanishTitles };
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kPassColour = "#3399FF";
@@ -86,8 +88,7 @@ void WriteRow(HtmlRows& html, const MarksRow& row, const MarkWords& words, Ident
 std::string FileBytes(const std::vector<MarksRow>& rows, IdentityColumns identity, const LanguageCode& language)
 {
     const MarkWords& words = MarkWords::For(language);
-    const ColumnTitles& titles
-        = ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kFrenchTitles, kEnglishTitles, kSpanishTitles);
+    const ColumnTitles& titles = kTitles.in(language, TextOrder::FrenchEnglishElseSpanish);
     HtmlRows html;
     html.bytes() = std::string("<html><body>") + std::string(kLineEnd) + "<table border=\"1\">" + std::string(kLineEnd);
     WriteHeader(html, words, titles, identity);

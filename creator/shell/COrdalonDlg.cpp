@@ -1,5 +1,6 @@
 #include "creator/shell/COrdalonDlg.h"
 
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Resources.h"
 #include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
+#include "shared/LocalizedText.h"
 #include "shared/QtTranslations.h"
 
 #include <QImage>
@@ -116,9 +118,9 @@ void COrdalonDlg::InitLanguage()
 
 void COrdalonDlg::setControlTexts()
 {
-    for (const ControlLocalizedText& tip : MainDialogToolTips())
+    for (const ui::ControlText& tip : MainDialogToolTips())
         m_pToolTip->addTool(tip.id, tip.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
-    for (const ControlLocalizedText& title : MainDialogTabTitles())
+    for (const ui::ControlText& title : MainDialogTabTitles())
         insertTab(IDC_TABS, title.id, title.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
     ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, MainDialogControlTexts());
 }

@@ -1,4 +1,5 @@
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +23,7 @@ struct Choice {
 
 TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
 {
-    const std::string fr = "fr", en = "en", es = "es";
+    const PerLanguage<std::string> texts { std::string("fr"), std::string("en"), std::string("es") };
     constexpr LocalizedText text { "fr", "en", "es" };
     const Choice cases[] = {
         { "FR", "fr", "fr" },
@@ -33,9 +34,9 @@ TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
         { "", "es", "fr" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChooseText(code(c.code), TextOrder::FrenchEnglishElseSpanish, fr, en, es), c.frenchEnglishElseSpanish)
+        EXPECT_EQ(texts.in(code(c.code), TextOrder::FrenchEnglishElseSpanish), c.frenchEnglishElseSpanish)
             << c.code;
-        EXPECT_EQ(ChooseText(code(c.code), TextOrder::EnglishSpanishElseFrench, fr, en, es), c.englishSpanishElseFrench)
+        EXPECT_EQ(texts.in(code(c.code), TextOrder::EnglishSpanishElseFrench), c.englishSpanishElseFrench)
             << c.code;
         EXPECT_EQ(text.in(code(c.code), TextOrder::FrenchEnglishElseSpanish), c.frenchEnglishElseSpanish) << c.code;
         EXPECT_EQ(text.in(code(c.code), TextOrder::EnglishSpanishElseFrench), c.englishSpanishElseFrench) << c.code;
