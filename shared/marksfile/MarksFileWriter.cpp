@@ -1,8 +1,8 @@
-#include "creator/engine/MarksFileWriter.h"
+#include "shared/marksfile/MarksFileWriter.h"
 
 #include "platform/text/Cp1252.h"
 #include "shared/LocalizedText.h"
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
 
 #include <array>
 #include <string_view>
