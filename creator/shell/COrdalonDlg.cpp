@@ -53,9 +53,30 @@ constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
-// The format buttons, in the order of kOutputFormats.
-constexpr std::array<int, kOutputFormats.size()> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
-    IDC_FORMAT_TGA, IDC_FORMAT_PNG };
+struct FormatButton {
+    int setting;
+    int id;
+};
+
+constexpr std::array kFormatButtons {
+    FormatButton { OutputFormatSetting::kBmp, IDC_FORMAT_BMP },
+    FormatButton { OutputFormatSetting::kJpeg, IDC_FORMAT_JPEG },
+    FormatButton { OutputFormatSetting::kTiff, IDC_FORMAT_TIFF },
+    FormatButton { OutputFormatSetting::kTga, IDC_FORMAT_TGA },
+    FormatButton { OutputFormatSetting::kPng, IDC_FORMAT_PNG },
+};
+
+// As many buttons as formats, and one button for each format, so no button lacks its format.
+constexpr bool everyFormatHasItsButton()
+{
+    return kFormatButtons.size() == kOutputFormats.size()
+        && std::all_of(kOutputFormats.begin(), kOutputFormats.end(), [](const OutputFormat& format) {
+               return std::count_if(kFormatButtons.begin(), kFormatButtons.end(),
+                          [&format](const FormatButton& button) { return button.setting == format.setting; })
+                   == 1;
+           });
+}
+static_assert(everyFormatHasItsButton(), "every output format needs one button of its own, and every button a format");
 
 constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
 
@@ -349,8 +370,8 @@ void COrdalonDlg::OnLoadProject()
 // A format the table does not hold checks no button.
 void COrdalonDlg::checkOutputFormatButton()
 {
-    for (const OutputFormat& format : kOutputFormats)
-        setChecked(kFormatButtons[format.setting], format.setting == m_settings.m_nOutputFormat);
+    for (const FormatButton& button : kFormatButtons)
+        setChecked(button.id, button.setting == m_settings.m_nOutputFormat);
 }
 
 void COrdalonDlg::OnPrintModel()
@@ -406,9 +427,9 @@ void COrdalonDlg::ShutdownSheetEngine()
     m_engine.ShutdownSheetEngine();
 }
 
-ui::HandlerRow COrdalonDlg::outputFormatRow(int format)
+ui::HandlerRow COrdalonDlg::outputFormatRow(int buttonId, int format)
 {
-    return { ui::Event::Clicked, kFormatButtons[format], 0,
+    return { ui::Event::Clicked, buttonId, 0,
         [format](ui::Dialog& dialog, ui::EventArgs&) { static_cast<COrdalonDlg&>(dialog).OnOutputFormat(format); } };
 }
 
@@ -416,8 +437,8 @@ const ui::HandlerTable& COrdalonDlg::handlerTable() const
 {
     static const ui::HandlerTable table = [] {
         ui::HandlerTable rows;
-        for (const OutputFormat& format : kOutputFormats)
-            rows.push_back(outputFormatRow(format.setting));
+        for (const FormatButton& button : kFormatButtons)
+            rows.push_back(outputFormatRow(button.id, button.setting));
         rows.insert(rows.end(), {
             ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
             ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),

@@ -1,11 +1,13 @@
 #include "OrdalonFixture.h"
 
+#include "creator/engine/OutputFormat.h"
 #include "platform/ui/QtText.h"
 #include "support/ui/ToolTipText.h"
 
 #include <QCloseEvent>
 #include <QSlider>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -157,8 +159,9 @@ TEST_F(MainDialog, TheCopyControlsFollowTheModeAndTheIndividualizedBox)
 TEST_F(MainDialog, FormatButtonsSetTheOutputFormat)
 {
     start("FR");
-    const std::pair<int, int> buttons[] = { { IDC_FORMAT_PNG, 4 }, { IDC_FORMAT_JPEG, 1 }, { IDC_FORMAT_TGA, 3 },
+    constexpr std::pair<int, int> buttons[] = { { IDC_FORMAT_PNG, 4 }, { IDC_FORMAT_JPEG, 1 }, { IDC_FORMAT_TGA, 3 },
         { IDC_FORMAT_TIFF, 2 }, { IDC_FORMAT_BMP, 0 } };
+    static_assert(std::size(buttons) == kOutputFormats.size(), "a case for each format of the table");
     for (const auto& [id, format] : buttons) {
         click(id);
         EXPECT_EQ(dialog.m_settings.m_nOutputFormat, format);

@@ -1,13 +1,16 @@
 #include "OrdalonFixture.h"
 
+#include "creator/engine/OutputFormat.h"
 #include "platform/text/FileNames.h"
 #include "support/ui/FileOpenRecorder.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {
 
 constexpr int kFormatButtons[] = { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG };
+static_assert(std::size(kFormatButtons) == kOutputFormats.size(), "a button for each format of the table, in its order");
 
 std::string projectFile(std::string_view title, int individualized, int format, int mode)
 {
