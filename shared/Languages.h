@@ -22,7 +22,7 @@ enum class TextOrder {
 };
 inline constexpr std::size_t kTextOrderCount = 2;
 
-struct Language {
+struct LanguageRow {
     std::string_view code;
     std::string_view qtLocale; // empty where Qt's own English texts serve
     // Indexed by TextOrder: whether the rule gives this language to a code that names no row.
@@ -30,9 +30,9 @@ struct Language {
 };
 
 inline constexpr std::array kLanguages {
-    Language { "FR", "fr", { false, true } },
-    Language { "EN", "", { false, false } },
-    Language { "ES", "es", { true, false } },
+    LanguageRow { "FR", "fr", { false, true } },
+    LanguageRow { "EN", "", { false, false } },
+    LanguageRow { "ES", "es", { true, false } },
 };
 inline constexpr std::size_t kLanguageCount = kLanguages.size();
 
@@ -40,9 +40,9 @@ inline constexpr std::size_t kLanguageCount = kLanguages.size();
 std::size_t LanguageIndex(const LanguageCode& code, TextOrder order);
 
 // The row whose code this is, spelt exactly; null for a code that names no row.
-const Language* FindLanguage(std::string_view code);
+const LanguageRow* FindLanguage(std::string_view code);
 
 // The rows one after another, each as item gives it (by default its code), the last after
 // lastSeparator: "FR, EN or ES".
 std::string ListLanguages(std::string_view separator, std::string_view lastSeparator,
-    const std::function<std::string(const Language&)>& item = [](const Language& language) { return std::string(language.code); });
+    const std::function<std::string(const LanguageRow&)>& item = [](const LanguageRow& language) { return std::string(language.code); });

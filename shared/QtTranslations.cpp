@@ -16,7 +16,7 @@ void loadQtTranslations(const LanguageCode& language)
         QCoreApplication::removeTranslator(loaded.get());
         loaded.reset();
     }
-    const Language* row = FindLanguage(language.view());
+    const LanguageRow* row = FindLanguage(language.view());
     if (!row || row->qtLocale.empty())
         return;
     auto translator = std::make_unique<QTranslator>();

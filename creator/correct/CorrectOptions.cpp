@@ -13,7 +13,7 @@ namespace {
 constexpr int kMostJobs = 256;
 
 // "PROJECT - notes.htm" (FR): the marks file that a language names by default.
-std::string defaultMarksFile(const Language& language)
+std::string defaultMarksFile(const LanguageRow& language)
 {
     LanguageCode code;
     code.assign(language.code);

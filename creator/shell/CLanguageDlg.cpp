@@ -27,7 +27,7 @@ constexpr bool buttonsFollowTheLanguages()
 {
     return kButtons.size() == kLanguages.size()
         && std::equal(kButtons.begin(), kButtons.end(), kLanguages.begin(),
-            [](const LanguageButton& button, const Language& language) { return button.code == language.code; });
+            [](const LanguageButton& button, const LanguageRow& language) { return button.code == language.code; });
 }
 static_assert(buttonsFollowTheLanguages(), "every language needs its button, in the order of the language table");
 

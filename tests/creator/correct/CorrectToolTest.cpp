@@ -270,7 +270,7 @@ TEST(ToolUsage, EveryLanguageOfTheTableIsOfferedAndAnyOtherRefused)
         const ToolRun help = RunCorrect({ "--help" }, tool);
         const ToolRun refused = RunCorrect({ "--language", "XX", "Optique.ini", "a.png" }, tool);
         EXPECT_EQ(refused.status, 2) << name;
-        for (const Language& language : kLanguages) {
+        for (const LanguageRow& language : kLanguages) {
             const std::string code(language.code);
             EXPECT_EQ(RunCorrect({ "--language", code, "--help" }, tool).status, 0) << name << " " << code;
             EXPECT_NE(help.output.find(code + (&language == &kLanguages.back() ? "  " : "|")), std::string::npos)
