@@ -43,24 +43,24 @@ constexpr int kScrollLimit = 1049;
 // A wheel notch of 120 scrolls 30 sheet rows.
 constexpr int kWheelDeltaPerRow = 4;
 
+// The first tab's controls but for the format buttons, which kFormatButtons lists.
 constexpr std::initializer_list<int> kGeneralControls {
     IDC_QUESTION_COUNT_LABEL, IDC_QUESTION_COUNT, IDC_ANSWER_COUNT_LABEL, IDC_ANSWER_COUNT, IDC_TITLE_LABEL, IDC_TITLE,
-    IDC_EMPTY_MODEL_LABEL, IDC_EMPTY_MODEL_NAME, IDC_FORMAT_GROUP, IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
-    IDC_FORMAT_TGA, IDC_FORMAT_PNG, IDC_PROJECT_NAME_LABEL, IDC_PROJECT_NAME, IDC_LOAD_PROJECT,
+    IDC_EMPTY_MODEL_LABEL, IDC_EMPTY_MODEL_NAME, IDC_FORMAT_GROUP, IDC_PROJECT_NAME_LABEL, IDC_PROJECT_NAME,
+    IDC_LOAD_PROJECT,
 };
 constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_COPY_COUNT, IDC_COPY_COUNT_LABEL, IDC_N_VALUE_LABEL, IDC_MODE_DIGITS,
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
-// The controls that show the settings the teacher sets; the model names, which every exchange derives
-// from the project name again, are left out.
+// The controls that show the settings the teacher sets, with the format buttons after them; the model
+// names, which every exchange derives from the project name again, are left out.
 constexpr std::initializer_list<int> kSettingTextControls {
     IDC_QUESTION_COUNT, IDC_ANSWER_COUNT, IDC_TITLE, IDC_PROJECT_NAME, IDC_COPY_COUNT,
 };
 constexpr std::initializer_list<int> kSettingCheckControls {
     IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_MODE_DIGITS, IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
-    IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG,
 };
 
 struct FormatButton {
@@ -207,6 +207,8 @@ void COrdalonDlg::applyTabLayout(int tab)
 {
     for (const int id : kGeneralControls)
         setVisible(id, tab == kGeneralTab);
+    for (const FormatButton& button : kFormatButtons)
+        setVisible(button.id, tab == kGeneralTab);
     for (const int id : kStudentNumberControls)
         setVisible(id, tab == kStudentNumberTab);
     setVisible(IDC_PREVIEW_SLIDER, tab == kVisualizationTab);
@@ -436,6 +438,8 @@ std::vector<std::string> COrdalonDlg::shownSettings() const
         shown.push_back(text(id));
     for (const int id : kSettingCheckControls)
         shown.push_back(isChecked(id) ? "1" : "0");
+    for (const FormatButton& button : kFormatButtons)
+        shown.push_back(isChecked(button.id) ? "1" : "0");
     return shown;
 }
 
