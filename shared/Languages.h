@@ -45,4 +45,5 @@ const LanguageRow* FindLanguage(std::string_view code);
 // The rows one after another, each as item gives it (by default its code), the last after
 // lastSeparator: "FR, EN or ES".
 std::string ListLanguages(std::string_view separator, std::string_view lastSeparator,
-    const std::function<std::string(const LanguageRow&)>& item = [](const LanguageRow& language) { return std::string(language.code); });
+    const std::function<std::string(const LanguageRow&)>& item
+    = [](const LanguageRow& language) { return std::string(language.code); });

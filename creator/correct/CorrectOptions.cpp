@@ -90,7 +90,7 @@ const char* CorrectUsage()
            "when every page was read, 1 when one was skipped or nothing could be marked, 2 for a\n"
            "command-line error.\n",
         { ListLanguages("|", "|"),
-            wrapHelpLine("  --out FILE           the marks file; by default " + ListLanguages(", ", " or ", defaultMarksFile)
-                + " in the project's folder.") });
+            wrapHelpLine("  --out FILE           the marks file; by default "
+                + ListLanguages(", ", " or ", defaultMarksFile) + " in the project's folder.") });
     return usage.c_str();
 }

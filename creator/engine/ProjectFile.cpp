@@ -1,6 +1,5 @@
 #include "creator/engine/ProjectFile.h"
 
-#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/LeadingInteger.h"
 #include "platform/text/TextFile.h"

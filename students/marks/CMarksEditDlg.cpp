@@ -23,13 +23,15 @@ const ui::ControlText kControlTexts[] = {
     { IDC_RAISE_LABEL, { "Rehausser les notes de :", "Increase all marks of :", "Aumentar las notas de :" } },
     { IDC_POINTS_LABEL, { "points", "points", "puntos" } },
     { IDC_ROUNDING_LABEL, { "Arrondir au :", "Round all marks", "Redondear :" } },
-    { IDC_WRITE_PAPER_NUMBER, { "Ecrire le numéro de copie dans le rapport de notes final (pour les réclamations)"_w1252, "Write the paper number in the final report (in case of student revision demand)",
+    { IDC_WRITE_PAPER_NUMBER, { "Ecrire le numéro de copie dans le rapport de notes final (pour les réclamations)"_w1252,
+        "Write the paper number in the final report (in case of student revision demand)",
         "Escribir el número de copia en el informe final (en caso de petición de un estudiante)"_w1252 } },
     { IDC_UPDATE_RAISE, { "Mettre à jour "_w1252, "Update", "Actualizar" } },
     { IDC_UPDATE_ROUND, { "Mettre à jour "_w1252, "Update", "Actualizar" } },
     { ui::IDCANCEL, { "Revenir", "Go back", "Ir atrás"_w1252 } },
     { ui::IDOK, { "Sauvegarder", "Save", "Grabar" } },
-    { IDC_BROWSE_MARKS, { "Chercher le fichier à éditer"_w1252, "Search the file to edit", "Buscar el fichero a editar" } },
+    { IDC_BROWSE_MARKS, { "Chercher le fichier à éditer"_w1252,
+        "Search the file to edit", "Buscar el fichero a editar" } },
 };
 
 const std::array<LocalizedText, kFullColumnCount> kColumnHeaders = { {

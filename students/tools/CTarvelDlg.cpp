@@ -17,12 +17,15 @@ namespace {
 
 // The controls that the initialisation translates; their French texts are the template's.
 const ui::ControlText kControlTexts[] = {
-    { IDC_NEW_STUDENT_LABEL, { "Entrez un nouvel étudiant"_w1252, "Enter a new student", "Entrar un estudiante nuevo" } },
+    { IDC_NEW_STUDENT_LABEL, { "Entrez un nouvel étudiant"_w1252,
+        "Enter a new student", "Entrar un estudiante nuevo" } },
     { IDC_NAME_LABEL, { "Nom", "Name", "Apellido" } },
     { IDC_FIRST_NAME_LABEL, { "Prénom"_w1252, "First name", "Nombre" } },
     { IDC_NUMBER_LABEL, { "Numéro"_w1252, "Number", "Número"_w1252 } },
-    { IDC_STUDENTS_FILE_GROUP, { "Créer un fichier d'étudiant"_w1252, "Create a new students file", "Crear un nuevo fichero de estudiantes" } },
-    { IDC_EXCEL_GROUP, { "Convertir un fichier d'étudiants Excel"_w1252, "Convert an Excel file", "Convertir un fichero Excel" } },
+    { IDC_STUDENTS_FILE_GROUP, { "Créer un fichier d'étudiant"_w1252,
+        "Create a new students file", "Crear un nuevo fichero de estudiantes" } },
+    { IDC_EXCEL_GROUP, { "Convertir un fichier d'étudiants Excel"_w1252,
+        "Convert an Excel file", "Convertir un fichero Excel" } },
     { IDC_SAVE, { "&Enregistrer", "Save", "Grabar" } },
     { IDC_BROWSE_EXCEL, { "Chercher le fichier", "Search...", "Buscar..." } },
     { IDC_CONVERT_ALL, { "Tout convertir", "Convert all", "Convertir todo" } },
