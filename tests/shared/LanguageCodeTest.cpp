@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -12,6 +14,16 @@ LanguageCode code(const char* text)
     result.assign(text);
     return result;
 }
+
+// A text takes exactly one entry per language of the table: one missing, or one too many, does not build.
+template <std::size_t... Language>
+constexpr bool takesTexts(std::index_sequence<Language...>)
+{
+    return std::is_constructible_v<LocalizedText, decltype((void(Language), ""))...>;
+}
+static_assert(takesTexts(std::make_index_sequence<kLanguageCount>()));
+static_assert(!takesTexts(std::make_index_sequence<kLanguageCount - 1>()));
+static_assert(!takesTexts(std::make_index_sequence<kLanguageCount + 1>()));
 
 struct Choice {
     const char* code;
