@@ -17,6 +17,7 @@
 #include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
 
@@ -150,6 +151,11 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     failures += ReadScanPages(pages, reader, jobs, language, reporter);
     engine.ShutdownSheetEngine();
+    // A table of absent students would replace the marks of an earlier run for nothing.
+    if (std::none_of(pages.begin(), pages.end(), [](const ScanPage& page) { return page.reading.has_value(); })) {
+        showError(reporter, NoPageReadText(language, filenames::windows1252Name(out)), language);
+        return kFailure;
+    }
 
     std::vector<MarkedPage> marked;
     std::vector<std::string> markedNames;

@@ -92,6 +92,16 @@ std::string MarksFileFailedText(const LanguageCode& language, std::string_view f
     return substitute(pattern.in(language, kOrder), { file });
 }
 
+std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile)
+{
+    constexpr LocalizedText pattern {
+        "Aucune page n'a été lue dans les scans donnés : le fichier de notes %1 n'est pas écrit"_w1252,
+        "No page was read from the scans given: the marks file %1 is not written",
+        "No se leyó ninguna página de los escaneos indicados: el archivo de notas %1 no se escribe"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { marksFile });
+}
+
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount)
 {
     if (pageCount <= 1)

@@ -20,5 +20,6 @@ std::string NoCornerMarksText(const LanguageCode& language, std::string_view pag
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);
 std::string ModelUnreadableText(const LanguageCode& language, std::string_view model);
 std::string MarksFileFailedText(const LanguageCode& language, std::string_view file);
+std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile);
 // "scans/a.tif page 2", or the file alone when it has one page.
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount);

@@ -197,6 +197,33 @@ TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
     }
 }
 
+// A run that read no page has nothing to say about the class: an earlier marks file stays.
+TEST_F(CorrectTool, WhenNoPageIsReadNothingIsWrittenAndTheRunSaysWhy)
+{
+    fs::create_directory("blank");
+    ASSERT_TRUE(ScanImageFile::save(GreyImage(1240, 1754, 250), "blank/a.png", ScanSaveFormat::Png));
+    const std::pair<const char*, const char*> cases[] = {
+        { "scans", nullptr },
+        { "no-such-folder", "Unable to read the scan no-such-folder" },
+        { "blank", "The three corner marks are not found on blank/a.png" },
+    };
+    for (const auto& [scans, cause] : cases) {
+        WriteBytes("Optique - marks.htm", "older");
+
+        const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", scans });
+
+        EXPECT_EQ(run.status, 1) << scans;
+        EXPECT_NE(run.errors.find("No page was read from the scans given: the marks file " + (fs::current_path() / "Optique - marks.htm").string()
+                      + " is not written"),
+            std::string::npos)
+            << run.errors;
+        if (cause) {
+            EXPECT_NE(run.errors.find(cause), std::string::npos) << run.errors;
+        }
+        EXPECT_EQ(ReadBytes("Optique - marks.htm"), "older") << scans;
+    }
+}
+
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
 {
     std::vector<GreyImage> pages;
