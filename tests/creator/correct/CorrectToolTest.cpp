@@ -9,6 +9,7 @@
 #include "students/marks/CMarksFileScanner.h"
 #include "students/marks/MarksFileReader.h"
 #include "support/FileContents.h"
+#include "support/ScanPdf.h"
 #include "support/ScanSimulator.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,24 @@ TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
 
     EXPECT_EQ(ReadBytes("one.htm"), ReadBytes("four.htm"));
     EXPECT_EQ(ReadMarks("one.htm", "FR").size(), 6u);
+}
+
+// The PDF library once freed its colour profiles twice when pages of colour scans were first drawn
+// on several threads at once: a crash in a few runs out of a hundred, so the run is repeated.
+TEST_F(CorrectTool, AColourPdfIsReadOnEveryCoreWithoutACrash)
+{
+    const GreyImage sheet = Sheet(21002, 9);
+    ASSERT_TRUE(ScanImageFile::save(sheet, "sheet.jpg", ScanSaveFormat::ColourJpeg));
+    WriteBytes("scans/lot.pdf", ColourScanPdf(ReadBytes("sheet.jpg"), sheet.width, sheet.height, 40));
+
+    for (int run = 0; run < 50; ++run) {
+        const ToolRun result = RunCorrect({ "--language", "FR", "--jobs", "8", "--key", kKey, "Optique.ini", "scans/lot.pdf" });
+        ASSERT_EQ(result.status, 0) << "run " << run << ":\n" << result.errors;
+    }
+    const std::vector<RowFields> rows = ReadMarks("Optique - notes.htm", "FR");
+    ASSERT_EQ(rows.size(), 42u);
+    EXPECT_EQ(rows[1], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=1\"" }));
+    EXPECT_EQ(rows[40], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=40\"" }));
 }
 
 TEST(CorrectToolPdf, PdfPagesAreReadAtTheScannersResolution)
