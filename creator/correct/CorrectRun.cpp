@@ -5,6 +5,7 @@
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
@@ -94,16 +95,18 @@ std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFol
     return link;
 }
 
-// Writes beside the final name and renames, so that the name holds a whole file or nothing new.
-bool WriteWhole(const std::filesystem::path& file, const std::string& bytes)
+// The marks file reaches its name whole, from a temporary of this run's own, so that two runs at once
+// never mix their rows; a killed run's temporary is cleared by the next one.
+std::optional<std::error_code> WriteMarksFile(const std::filesystem::path& file, const std::string& bytes)
 {
-    std::filesystem::path partial = file;
-    partial += ".part";
-    if (!filewriting::writeWholeFile(partial, bytes).ok())
-        return false;
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    return !error;
+    const std::string name = file.filename().string();
+    filewriting::removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
+    const filewriting::WriteResult written = filewriting::writeWholeFile(file, bytes);
+    if (written.ok())
+        return std::nullopt;
+    if (written.failure == filewriting::WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::permission_denied);
+    return std::error_code(written.errorNumber, std::generic_category());
 }
 
 std::filesystem::path Absolute(const std::filesystem::path& path, const std::filesystem::path& start)
@@ -177,8 +180,9 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
-    if (!WriteWhole(out, MarksFileBytes(rows, identity, language))) {
-        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out)), language);
+    if (const auto problem = WriteMarksFile(out, MarksFileBytes(rows, identity, language))) {
+        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out), SystemReasonText(language, *problem)),
+            language);
         return kFailure;
     }
     return failures == 0 ? kSuccess : kFailure;

@@ -85,11 +85,11 @@ std::string ModelUnreadableText(const LanguageCode& language, std::string_view m
     return substitute(pattern.in(language, kOrder), { model });
 }
 
-std::string MarksFileFailedText(const LanguageCode& language, std::string_view file)
+std::string MarksFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
 {
-    constexpr LocalizedText pattern { "Impossible d'écrire le fichier de notes %1"_w1252, "Unable to write the marks file %1",
-        "Imposible escribir el archivo de notas %1" };
-    return substitute(pattern.in(language, kOrder), { file });
+    constexpr LocalizedText pattern { "Impossible d'écrire le fichier de notes %1 : %2"_w1252,
+        "Unable to write the marks file %1: %2", "Imposible escribir el archivo de notas %1: %2" };
+    return substitute(pattern.in(language, kOrder), { file, reason });
 }
 
 std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile)
