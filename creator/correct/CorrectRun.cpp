@@ -17,6 +17,7 @@
 #include "platform/text/FileWriting.h"
 #include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
+#include "shared/marksfile/MarksFileTexts.h"
 
 #include <algorithm>
 #include <system_error>
@@ -89,10 +90,18 @@ std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFol
     std::filesystem::path relative = std::filesystem::relative(page.file, marksFolder, error);
     if (error || relative.empty())
         relative = page.file;
-    std::string link = filenames::windows1252Name(relative.generic_string());
-    if (page.pageCount > 1)
-        link += "#page=" + std::to_string(page.index + 1);
-    return link;
+    return MarksFileLink(filenames::windows1252Name(relative.generic_string()), page.index, page.pageCount);
+}
+
+// A name that the marks file cannot hold as it is gets a look-alike there; the teacher is told which.
+void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& language, ConsoleReporter& reporter)
+{
+    for (const MarksRow& row : rows) {
+        for (const std::string* name : { &row.familyName, &row.firstName }) {
+            if (const std::string written = MarksFileName(*name); written != *name)
+                showError(reporter, NameWrittenAsText(language, *name, written), language);
+        }
+    }
 }
 
 // The marks file reaches its name whole, from a temporary of this run's own, so that two runs at once
@@ -180,6 +189,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
+    NameStandIns(rows, language, reporter);
     if (const auto problem = WriteMarksFile(out, MarksFileBytes(rows, identity, language))) {
         showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out), SystemReasonText(language, *problem)),
             language);

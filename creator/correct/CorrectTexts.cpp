@@ -92,6 +92,14 @@ std::string MarksFileFailedText(const LanguageCode& language, std::string_view f
     return substitute(pattern.in(language, kOrder), { file, reason });
 }
 
+std::string NameWrittenAsText(const LanguageCode& language, std::string_view name, std::string_view written)
+{
+    constexpr LocalizedText pattern { "Le nom %1 est écrit %2 dans le fichier de notes, qui ne peut contenir < ni >"_w1252,
+        "The name %1 is written as %2 in the marks file, which cannot hold < or >",
+        "El nombre %1 se escribe %2 en el archivo de notas, que no puede contener < ni >" };
+    return substitute(pattern.in(language, kOrder), { name, written });
+}
+
 std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile)
 {
     constexpr LocalizedText pattern {

@@ -267,6 +267,22 @@ TEST_F(CorrectTool, IndividualizedCopiesAreCorrectedFromTheirCorrectionModel)
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
 }
 
+// A name the marks file cannot hold gets its look-alike there, and the teacher is told; a scan's
+// name reaches the editor's reader whole, percent-encoded.
+TEST_F(CorrectTool, NamesAndScanNamesWithAngleBracketsReachTheEditorWhole)
+{
+    WriteBytes(filenames::nativePath(StudentsFile()), "21001\tJean\tO<NEIL\r\n");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 20), "scans/copie>2.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le nom O<NEIL est écrit O‹NEIL dans le fichier de notes"_w1252)), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"),
+        (std::vector<RowFields> { { "21001", std::string("O‹NEIL"_w1252), "Jean", "20/20", "20.00", "ADMIS", "non", "\"scans/copie%3E2.png\"" } }));
+}
+
 std::set<std::string> FilesIn(const fs::path& folder)
 {
     std::set<std::string> names;
