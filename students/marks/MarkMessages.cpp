@@ -41,9 +41,12 @@ std::string_view SuccessCaption(const LanguageCode& language)
 std::string RowsLeftOut(const LanguageCode& language, int count)
 {
     constexpr LocalizedText pattern {
-        "Le tableau de notes contient au plus %1 étudiants : %2 étudiant(s) du fichier n'ont pas été lus."_w1252,
-        "The marks table holds at most %1 students: %2 student(s) of the file were not read."_w1252,
-        "La tabla de notas contiene como máximo %1 estudiantes: %2 estudiante(s) del fichero no se han leído."_w1252
+        "Le tableau de notes contient au plus %1 étudiants : %2 étudiant(s) du fichier n'ont pas été lus. "
+        "ordalon-correct --out peut écrire un fichier de notes par classe."_w1252,
+        "The marks table holds at most %1 students: %2 student(s) of the file were not read. "
+        "ordalon-correct --out can write one marks file per class."_w1252,
+        "La tabla de notas contiene como máximo %1 estudiantes: %2 estudiante(s) del fichero no se han leído. "
+        "ordalon-correct --out puede escribir un fichero de notas por clase."_w1252
     };
     return substitute(pattern.in(language, kOrder), { std::to_string(CMarkTable::kCapacity), std::to_string(count) });
 }
