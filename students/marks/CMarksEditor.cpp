@@ -7,6 +7,7 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
+#include "students/marks/FinalReportFiles.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
@@ -249,14 +250,11 @@ void CMarksEditor::TellMarksUpdated()
 bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers)
 {
     m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::None);
-    const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
     const std::filesystem::path path = folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage));
-    auto error = report.Write(path, strTitle, paperNumbers);
-    // The workbook of the same marks goes beside the report once the report is written.
-    if (!error)
-        error = CMarksWorkbook(m_table, m_bHasIdentity, m_szLanguage)
-                    .Write(folder / filenames::nativePath(CMarksWorkbook::FileName(m_szLanguage)), paperNumbers);
-    if (error) {
+    const std::filesystem::path workbookPath = folder / filenames::nativePath(CMarksWorkbook::FileName(m_szLanguage));
+    const std::string reportBytes = CFinalReport(m_table, m_bHasIdentity, m_szLanguage).Bytes(strTitle, paperNumbers);
+    const FileContents workbook = CMarksWorkbook(m_table, m_bHasIdentity, m_szLanguage).Bytes(workbookPath, paperNumbers);
+    if (const auto error = WriteFinalReportFiles({ path, reportBytes }, { workbookPath, workbook })) {
         m_messages.showMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
         return false;
     }
