@@ -164,6 +164,12 @@ bool IsAnswer(std::string_view text)
     return text.find_first_not_of("ABCDE?") == std::string_view::npos;
 }
 
+// The teacher settles what the reader doubted, so a settled answer holds no doubt.
+bool IsSettledAnswer(std::string_view text)
+{
+    return text == AnswersFile::kNoBox || text.find_first_not_of("ABCDE") == std::string_view::npos;
+}
+
 std::optional<int> PageOf(std::string_view text)
 {
     int page = 0;
@@ -209,7 +215,7 @@ std::optional<AnsweredPage> PageFrom(const Record& record, int questionCount, An
     for (int q = 0; q < questionCount; ++q) {
         page.answers.push_back(fields[4 + q]);
         page.settledAnswers.push_back(fields[6 + questionCount + q]);
-        if (!IsAnswer(page.answers.back()) || !IsAnswer(page.settledAnswers.back()))
+        if (!IsAnswer(page.answers.back()) || !IsSettledAnswer(page.settledAnswers.back()))
             return fail(AnswersFileRule::BadAnswer);
     }
     return page;
@@ -288,9 +294,9 @@ std::string AnswersFile::problemText(const LanguageCode& language, std::string_v
         { "un numéro contient autre chose que des chiffres et « ? »"_w1252,
             "a number holds something other than digits and \"?\"",
             "un número contiene algo distinto de cifras y « ? »"_w1252 },
-        { "une réponse contient autre chose que les lettres A à E et « ? »"_w1252,
-            "an answer holds something other than the letters A to E and \"?\"",
-            "una respuesta contiene algo distinto de las letras A a E y « ? »"_w1252 },
+        { "une réponse contient autre chose que les lettres A à E et « ? » (une réponse corrigée, des lettres ou « - »)"_w1252,
+            "an answer holds something other than the letters A to E and \"?\" (a settled one, letters or \"-\")",
+            "una respuesta contiene algo distinto de las letras A a E y « ? » (una corregida, letras o « - »)"_w1252 },
         { "les points ne sont pas un nombre", "the points are not a number", "los puntos no son un número"_w1252 },
     };
     const std::string_view reason = reasons[static_cast<int>(problem.rule)].in(language, kOrder);

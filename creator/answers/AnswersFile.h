@@ -4,7 +4,8 @@
 // the order the pages were read: the scan and its page, the student number read ("?" for a doubtful
 // digit column, empty when none was read), the name from the students file, one column a question
 // with the letters read in alphabetical order ("" for none, "?" in the place of a doubtful box), the
-// points, then the teacher's settled number and answers (empty where nothing was settled).
+// points, then the teacher's settled number and answers (empty where nothing was settled, "-" where
+// the teacher settled that no box of the question is chosen).
 //
 // On disk: UTF-8 with a byte-order mark, CR LF line ends, comma-separated fields quoted as RFC 4180
 // quotes them. Inside, every text is Windows-1252. The header words follow the language; the reader
@@ -26,7 +27,7 @@ struct AnsweredPage {
     std::vector<std::string> answers; // one a question
     double points = 0;
     std::string settledNumber;
-    std::vector<std::string> settledAnswers; // one a question; empty where nothing was settled
+    std::vector<std::string> settledAnswers; // one a question; empty where nothing was settled, else kNoBox or letters
 
     bool operator==(const AnsweredPage&) const = default;
 };
@@ -48,7 +49,8 @@ enum class AnswersFileRule {
     WrongFieldCount,   // a row has not as many fields as the header
     BadPage,           // the page is not a whole number from 1
     BadNumber,         // a number holds something other than digits and "?"
-    BadAnswer,         // an answer holds something other than capital letters A to E and "?"
+    BadAnswer,         // an answer holds something other than capital letters A to E and "?", or a
+                       // settled one other than letters or "-"
     BadPoints,         // the points are not a number
 };
 
@@ -59,6 +61,8 @@ struct AnswersFileProblem {
 
 class AnswersFile {
 public:
+    // A settled answer that chooses no box, told apart from an empty cell, which settles nothing.
+    static constexpr std::string_view kNoBox = "-";
     static constexpr int kMostQuestions = 100;
 
     // " - answers.csv", " - réponses.csv", " - respuestas.csv" (Windows-1252).

@@ -19,7 +19,7 @@ AnswersTable TwoPages()
     table.questionCount = 3;
     table.pages.push_back({ "scans/lot 1.tif", 2, "0000001?", std::string("Dupré, \"Zoé\""_w1252), { "A", "", "B?D" },
         1.5, "", { "", "", "" } });
-    table.pages.push_back({ "a\nb.png", 1, "", "", { "ABCDE", "?", "C" }, 2, "00000042", { "", "AB", "" } });
+    table.pages.push_back({ "a\nb.png", 1, "", "", { "ABCDE", "?", "C" }, 2, "00000042", { "", "AB", "-" } });
     return table;
 }
 
@@ -28,7 +28,7 @@ TEST(AnswersFileTest, WritesTheHeaderAndRowsInTheLanguage)
     const std::string expected = "\xEF\xBB\xBF"
                                  "Scan,Page,Number,Name,Q1,Q2,Q3,Points,Settled number,Settled Q1,Settled Q2,Settled Q3\r\n"
                                  "scans/lot 1.tif,2,0000001?,\"Dupr\xC3\xA9, \"\"Zo\xC3\xA9\"\"\",A,,B?D,1.5,,,,\r\n"
-                                 "\"a\nb.png\",1,,,ABCDE,?,C,2,00000042,,AB,\r\n";
+                                 "\"a\nb.png\",1,,,ABCDE,?,C,2,00000042,,AB,-\r\n";
     EXPECT_EQ(AnswersFile::bytes(TwoPages(), Language("EN")), expected);
 }
 
@@ -102,6 +102,7 @@ TEST(AnswersFileTest, EachBrokenRuleIsNamedWithItsLine)
         { header + "s.png,1,,,A,1,-3,\r\n", AnswersFileRule::BadNumber, 2 },
         { header + "s.png,1,,,a,1,,\r\n", AnswersFileRule::BadAnswer, 2 },
         { header + "s.png,1,,,A,1,,F\r\n", AnswersFileRule::BadAnswer, 2 },
+        { header + "s.png,1,,,A,1,,?\r\n", AnswersFileRule::BadAnswer, 2 },
         { header + "s.png,1,,,A,,,\r\n", AnswersFileRule::BadPoints, 2 },
         { header + "s.png,1,,,A,\"1,5\",,\r\n", AnswersFileRule::BadPoints, 2 },
     };
