@@ -6,6 +6,7 @@
 #include "platform/ui/Service.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -59,6 +60,20 @@ MessageAnswer answerOf(int button)
     }
 }
 
+// Buttons named for what they do stand in the order of the request; the first is the default.
+void nameButtons(QMessageBox& box, const MessageBoxRequest& request)
+{
+    std::vector<QAbstractButton*> ordered;
+    for (const auto standard : { QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Retry, QMessageBox::Cancel }) {
+        if (QAbstractButton* button = box.button(standard))
+            ordered.push_back(button);
+    }
+    for (std::size_t i = 0; i < request.buttonTexts.size() && i < ordered.size(); ++i)
+        ordered[i]->setText(toQt(request.buttonTexts[i]));
+    if (!request.buttonTexts.empty() && !ordered.empty())
+        box.setDefaultButton(static_cast<QPushButton*>(ordered.front()));
+}
+
 class QtMessageBox : public MessageBoxService {
 public:
     MessageAnswer show(const MessageBoxRequest& request) override
@@ -68,6 +83,7 @@ public:
         // A yes-or-no question gives something up on yes, so Enter alone answers no.
         if (request.buttons == MessageButtons::YesNo)
             box.setDefaultButton(QMessageBox::No);
+        nameButtons(box, request);
         return answerOf(box.exec());
     }
 };
@@ -82,7 +98,12 @@ MessageBoxService& MessageBoxService::standard()
 
 MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons)
 {
-    return Service<MessageBoxService>::current().show({ std::string(text), std::string(caption), icon, buttons });
+    return messageBox(MessageBoxRequest { std::string(text), std::string(caption), icon, buttons, {} });
+}
+
+MessageAnswer messageBox(const MessageBoxRequest& request)
+{
+    return Service<MessageBoxService>::current().show(request);
 }
 
 MessageAnswer messageBoxWithProgramTitle(std::string_view text, MessageIcon icon, MessageButtons buttons)

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -20,6 +21,9 @@ struct MessageBoxRequest {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The buttons' own texts, in their order (yes, no, cancel), where the framework's would not say
+    // what each does; the first is then the default. Empty for the framework's texts.
+    std::vector<std::string> buttonTexts {};
 };
 
 class MessageBoxService {
@@ -32,6 +36,7 @@ public:
 
 MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon = MessageIcon::None,
     MessageButtons buttons = MessageButtons::Ok);
+MessageAnswer messageBox(const MessageBoxRequest& request);
 // The program's title (ApplicationLook) as caption, as the framework's own messages have it.
 MessageAnswer messageBoxWithProgramTitle(std::string_view text, MessageIcon icon = MessageIcon::None,
     MessageButtons buttons = MessageButtons::Ok);
