@@ -5,8 +5,8 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/Service.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace ui {
 
@@ -60,7 +60,24 @@ MessageAnswer answerOf(int button)
     }
 }
 
-// Buttons named for what they do stand in the order of the request; the first is the default.
+QMessageBox::StandardButton qtButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Retry:
+        return QMessageBox::Retry;
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+// Buttons named for what they do take the texts in the order of the request.
 void nameButtons(QMessageBox& box, const MessageBoxRequest& request)
 {
     std::vector<QAbstractButton*> ordered;
@@ -70,8 +87,8 @@ void nameButtons(QMessageBox& box, const MessageBoxRequest& request)
     }
     for (std::size_t i = 0; i < request.buttonTexts.size() && i < ordered.size(); ++i)
         ordered[i]->setText(toQt(request.buttonTexts[i]));
-    if (!request.buttonTexts.empty() && !ordered.empty())
-        box.setDefaultButton(static_cast<QPushButton*>(ordered.front()));
+    if (request.defaultAnswer)
+        box.setDefaultButton(qtButton(*request.defaultAnswer));
 }
 
 class QtMessageBox : public MessageBoxService {

@@ -5,6 +5,7 @@
 
 #include "platform/messages/MessageIcon.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,10 @@ struct MessageBoxRequest {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     // The buttons' own texts, in their order (yes, no, cancel), where the framework's would not say
-    // what each does; the first is then the default. Empty for the framework's texts.
+    // what each does. Empty for the framework's texts.
     std::vector<std::string> buttonTexts {};
+    // The answer that Enter gives, where the framework's default would not be the safe one.
+    std::optional<MessageAnswer> defaultAnswer {};
 };
 
 class MessageBoxService {

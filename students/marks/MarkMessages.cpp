@@ -75,4 +75,23 @@ std::string_view UnsavedChanges(const LanguageCode& language)
         "Sus cambios no están en ningún informe grabado. ¿Volver sin grabarlos?"_w1252 }.in(language, kOrder);
 }
 
+std::string ReplaceReport(const LanguageCode& language, std::string_view reportPath)
+{
+    constexpr LocalizedText pattern {
+        "Le rapport \"%1\" existe déjà, peut-être celui d'un autre examen. Le remplacer, avec son classeur, ou enregistrer ce rapport sous un autre nom ?"_w1252,
+        "The report \"%1\" already exists, perhaps another exam's. Replace it, and its workbook, or save this report under another name?"_w1252,
+        "El informe \"%1\" ya existe, quizás el de otro examen. ¿Sustituirlo, con su libro, o grabar este informe con otro nombre?"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { reportPath });
+}
+
+std::vector<std::string> ReplaceReportAnswers(const LanguageCode& language)
+{
+    constexpr LocalizedText replace { "Remplacer", "Replace", "Sustituir" };
+    constexpr LocalizedText saveAs { "Enregistrer sous…"_w1252, "Save as…"_w1252, "Guardar como…"_w1252 };
+    constexpr LocalizedText cancel { "Annuler", "Cancel", "Cancelar" };
+    return { std::string(replace.in(language, kOrder)), std::string(saveAs.in(language, kOrder)),
+        std::string(cancel.in(language, kOrder)) };
+}
+
 } // namespace markmessages

@@ -204,7 +204,7 @@ void CTarvelDlg::showStudent(const Student& student)
 ListStart CTarvelDlg::askListStart(const ListStartQuestion& question)
 {
     switch (ui::messageBox({ question.text, std::string(kTarvelTitle), MessageIcon::Information, ui::MessageButtons::YesNoCancel,
-        { question.addLabel, question.newListLabel, question.cancelLabel } })) {
+        { question.addLabel, question.newListLabel, question.cancelLabel }, ui::MessageAnswer::Yes })) {
     case ui::MessageAnswer::Yes:
         return ListStart::AddToList;
     case ui::MessageAnswer::No:

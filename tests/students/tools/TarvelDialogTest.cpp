@@ -444,6 +444,7 @@ TEST_F(TarvelDialog, TheFirstSaveAsksWhetherToAddToTheEarlierListOrStartANewOne)
         EXPECT_EQ(question.caption, "Tarvel");
         EXPECT_EQ(question.buttons, ui::MessageButtons::YesNoCancel);
         EXPECT_EQ(question.buttonTexts, c.buttons) << c.code;
+        EXPECT_EQ(question.defaultAnswer, ui::MessageAnswer::Yes) << "adding is the default";
         EXPECT_EQ(ReadBytes(m_programFolder / c.fileName), "1\tOld\tENTRY\r\n7\tJean\tDUPONT\r\n8\tAnne\tMARTIN\r\n\r\n") << c.code;
         EXPECT_FALSE(fs::exists(m_programFolder / (std::string(c.fileName) + ".bak"))) << c.code;
         m_messages.clear();
