@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     }
     PrintedMessages messages;
     CMarksEditor editor(messages);
-    if (!editor.OpenMarksFile(argv[2]) || editor.ReadMarksFile() == 0)
+    if (!editor.OpenMarksFile(argv[2]) || editor.ReadOpenedFileIntoTable() == 0)
         return 2;
     return editor.WriteFinalReport(argv[1], "Chimie", PaperNumbers::Written) ? 0 : 1;
 }
