@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <unistd.h>
+
 namespace ui {
 
 bool operator==(const MessageBoxRequest& a, const MessageBoxRequest& b)
@@ -485,15 +487,21 @@ TEST_F(TarvelDialog, ASecondTarvelOnTheSameFolderSaysSoAndSavesNothing)
     EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "7\tJean\tDUPONT\r\n8\tAnne\tMARTIN\r\n9\tLuc\tDURAND\r\n\r\n");
 }
 
+// A class list of about 12.8 KB, as big as the one a full disk once cut short.
+std::string LongClassList()
+{
+    std::string list;
+    for (int number = 1; list.size() < 12'824; ++number)
+        list += std::to_string(20240000 + number) + std::string("\tPrénom\tNOM DE FAMILLE\r\n"_w1252);
+    return list + "\r\n";
+}
+
 // A full disk as a new list copies the old one leaves both files as they were: the copy is made
 // beside the backup and takes its place only whole.
 TEST_F(TarvelDialog, ABackupCutShortByAFullDiskLeavesTheOlderBackupAndTheList)
 {
     WriteBytes("language.cfg", "EN");
-    std::string list;
-    for (int number = 1; list.size() < 12'824; ++number)
-        list += std::to_string(20240000 + number) + std::string("\tPrénom\tNOM DE FAMILLE\r\n"_w1252);
-    list += "\r\n";
+    const std::string list = LongClassList();
     WriteBytes(m_programFolder / "students.txt", list);
     WriteBytes(m_programFolder / "students.txt.bak", "an older backup");
 
@@ -509,4 +517,25 @@ TEST_F(TarvelDialog, ABackupCutShortByAFullDiskLeavesTheOlderBackupAndTheList)
     EXPECT_EQ(ReadBytes(m_programFolder / "students.txt.bak"), "an older backup");
     EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), list);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_programFolder), {}), 2) << "no part of the copy is left";
+}
+
+// The same on a real full disk: a tmpfs of seven pages in a mount namespace of its own holds the list
+// (four pages) and the older backup (one), so that the copy finds two pages free, three had the old
+// backup been emptied first.
+TEST_F(TarvelDialog, ABackupOnARealFullDiskLeavesTheOlderBackup)
+{
+    const std::string unshare = ::geteuid() == 0 ? "unshare -m " : "unshare -rm ";
+    if (std::system((unshare + "true 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "this system lets this user mount no file system of its own";
+    WriteBytes("language.cfg", "EN");
+    WriteBytes("list.txt", LongClassList());
+    fs::create_directory("full");
+    const std::string script = "folder=\"$PWD/full\"; mount -t tmpfs -o size=28k none \"$folder\" && cp list.txt \"$folder/students.txt\" "
+                               "&& printf \"an older backup\" >\"$folder/students.txt.bak\" "
+                               "&& \"$0\" --new-list \"$folder\" MARTIN Anne 8 2>/dev/null; echo \"status $?\"; "
+                               "cat \"$folder/students.txt.bak\"; echo; cmp -s list.txt \"$folder/students.txt\" && echo \"list kept\"; "
+                               "ls -A \"$folder\"";
+    const std::string command = unshare + "sh -c '" + script + "' '" TARVEL_SAVE_STUDENTS "' >listing.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadBytes("listing.txt"), "status 1\nan older backup\nlist kept\nstudents.txt\nstudents.txt.bak\n");
 }
