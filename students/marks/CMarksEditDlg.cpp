@@ -310,8 +310,40 @@ void CMarksEditDlg::OnOK()
     if (!UpdateData(true))
         return;
     const PaperNumbers paperNumbers = m_bWritePaperNumber ? PaperNumbers::Written : PaperNumbers::Omitted;
-    if (m_editor.WriteFinalReport(m_programFolder, m_strTitle, paperNumbers))
+    const std::optional<std::filesystem::path> report = ChooseReportPath();
+    if (report && m_editor.WriteFinalReportAs(*report, m_strTitle, paperNumbers))
         EndDialog(ui::IDOK);
+}
+
+// The report keeps its usual name unless one lies there that this run did not write: the teacher
+// then replaces it, saves under a name of the exam's own (what Enter does, so that a habit never
+// replaces another exam's report), or goes back to the list.
+std::optional<std::filesystem::path> CMarksEditDlg::ChooseReportPath()
+{
+    const std::filesystem::path usual = m_editor.FinalReportPath(m_programFolder);
+    if (!m_editor.AsksBeforeReplacing(usual))
+        return usual;
+    switch (ui::messageBox({ markmessages::ReplaceReport(m_szLanguage, filenames::windows1252Name(usual)),
+        std::string(markmessages::kProgramTitle), ui::MessageIcon::Warning, ui::MessageButtons::YesNoCancel,
+        markmessages::ReplaceReportAnswers(m_szLanguage), ui::MessageAnswer::No })) {
+    case ui::MessageAnswer::Yes:
+        return usual;
+    case ui::MessageAnswer::No:
+        break;
+    default:
+        return std::nullopt;
+    }
+    ui::FileOpenRequest request;
+    request.owner = window();
+    request.filter = "HTML Files (*.htm;*.html)|*.htm;*.html||";
+    request.defaultExtension = "htm";
+    const std::string marksFile = filenames::windows1252Name(filenames::nativePath(m_strFilePath).filename());
+    request.initialFolder = filenames::windows1252Name(
+        m_programFolder / filenames::nativePath(CFinalReport::NameAfterMarksFile(marksFile, m_szLanguage)));
+    const std::optional<std::string> chosen = ui::chooseFileToSave(request);
+    if (!chosen)
+        return std::nullopt;
+    return filenames::nativePath(*chosen);
 }
 
 void CMarksEditDlg::OnCancel()

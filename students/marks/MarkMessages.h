@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace markmessages {
 
@@ -21,5 +22,8 @@ std::string_view PointsNotNumber(const LanguageCode& language);
 // The end message of Save with the report's full path on a line of its own.
 std::string OperationFinished(const LanguageCode& language, std::string_view reportPath);
 std::string_view UnsavedChanges(const LanguageCode& language);
+// The question before a report that this run did not write is replaced, and its three answers.
+std::string ReplaceReport(const LanguageCode& language, std::string_view reportPath);
+std::vector<std::string> ReplaceReportAnswers(const LanguageCode& language);
 
 } // namespace markmessages

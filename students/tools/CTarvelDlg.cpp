@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Resources.h"
 #include "shared/ControlTexts.h"
@@ -93,6 +94,9 @@ bool CTarvelDlg::OnInitDialog()
     // The marks editor takes its copy of the language code here, once the dialog holds one.
     m_marksEditDlg.m_szLanguage = m_szLanguage;
     setVisible(IDC_EDIT_MARKS, false);
+    // A second Tarvel on the same folder would empty the list that the first one writes.
+    if (!m_studentsFile.lockAgainstOtherRuns())
+        EndDialog(ui::IDCANCEL);
     return true;
 }
 
@@ -199,6 +203,19 @@ void CTarvelDlg::showStudent(const Student& student)
     m_strFirstName = student.firstName;
     m_strName = student.familyName;
     UpdateData(false);
+}
+
+ListStart CTarvelDlg::askListStart(const ListStartQuestion& question)
+{
+    switch (ui::messageBox({ question.text, std::string(kTarvelTitle), MessageIcon::Information, ui::MessageButtons::YesNoCancel,
+        { question.addLabel, question.newListLabel, question.cancelLabel }, ui::MessageAnswer::Yes })) {
+    case ui::MessageAnswer::Yes:
+        return ListStart::AddToList;
+    case ui::MessageAnswer::No:
+        return ListStart::NewList;
+    default:
+        return ListStart::Cancel;
+    }
 }
 
 void CTarvelDlg::showMessage(std::string_view text, std::string_view caption, MessageIcon icon)
