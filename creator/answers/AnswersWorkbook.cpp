@@ -166,7 +166,7 @@ WorkbookRows AnswersWorkbook::statisticsRows() const
 
 filewriting::WriteResult AnswersWorkbook::write(const std::filesystem::path& path) const
 {
-    const FileContents workbook = xlsxWorkbookBytes(contents());
+    const FileContents workbook = xlsxWorkbookBytes(contents(), path);
     if (workbook.errorNumber)
         return { filewriting::WriteFailure::NotCreated, workbook.errorNumber };
     return filewriting::writeWholeFile(path, workbook.bytes);

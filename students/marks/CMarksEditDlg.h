@@ -76,6 +76,7 @@ private:
     void SetCells(const std::vector<ChangedCell>& cells);
     void UpdateAllMarks();
     void OpenFile(const std::filesystem::path& path);
+    std::optional<std::filesystem::path> ChooseReportPath();
 
     std::filesystem::path m_programFolder;
     int m_nColumnWidth = 0;
