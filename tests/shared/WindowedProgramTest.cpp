@@ -17,7 +17,7 @@ TEST(WindowedProgram, WritesNumbersInTheCLocaleAndShowsTheUsersDecimalSeparator)
     char* argv[] = { name, nullptr };
     std::string written;
     std::string shownSeparator;
-    const int status = RunWindowedProgram(1, argv, { "tarvel-marks", "Tarvel", {}, [&] {
+    const int status = RunWindowedProgram(1, argv, { "tarvel-marks", "Tarvel", "", {}, [&] {
         char text[16];
         std::snprintf(text, sizeof text, "%.1f", 12.5);
         written = text;
