@@ -178,7 +178,10 @@ void StudentsFile::close()
     m_lock.unlock();
     if (!m_pStudentsFile)
         return;
+    // Each line was handed to the system as it was saved; the end of the session also waits for the
+    // disk, once, rather than at every line of a long conversion.
     m_pStudentsFile->write("\n");
+    m_pStudentsFile->sync();
     m_pStudentsFile->close();
     m_pStudentsFile.reset();
 }
