@@ -145,16 +145,12 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form)
         showError(m_messages, withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    // A line written to a file that no name reaches any more would be lost with it.
-    if (!m_pStudentsFile->isStillAt(path())) {
-        showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
-        return SaveOutcome::NotSaved;
-    }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
         showError(m_messages, withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
+    // A line written to a file that no name reaches any more is lost with it.
     if (!m_pStudentsFile->isStillAt(path())) {
         showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
         return SaveOutcome::NotSaved;
