@@ -145,18 +145,27 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form)
         showError(m_messages, withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
+    // A line written to a file that no name reaches any more is lost with it: the name is checked
+    // before the line goes, and again after, for a folder removed meanwhile.
+    if (!stillReachesFile())
+        return SaveOutcome::NotSaved;
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
         showError(m_messages, withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    // A line written to a file that no name reaches any more is lost with it.
-    if (!m_pStudentsFile->isStillAt(path())) {
-        showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
+    if (!stillReachesFile())
         return SaveOutcome::NotSaved;
-    }
     form.showStudent({});
     return SaveOutcome::Written;
+}
+
+bool StudentsFile::stillReachesFile()
+{
+    if (m_pStudentsFile->isStillAt(path()))
+        return true;
+    showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
+    return false;
 }
 
 // A folder that cannot be locked because it is missing is no other run's; the first save then tells
