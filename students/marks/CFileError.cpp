@@ -3,6 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
+#include "shared/LocalizedText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/xlsx/XlsxWriter.h"
+#include "shared/LocalizedText.h"
 #include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"

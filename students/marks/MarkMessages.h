@@ -1,6 +1,5 @@
 #pragma once
-// The texts and captions of the marks editor's message boxes in the interface language, chosen by
-// Tarvel's rule ("FR", then "EN", any other code Spanish).
+// The texts and captions of the marks editor's message boxes in the interface language.
 
 #include "shared/LanguageCode.h"
 

@@ -7,6 +7,7 @@
 #include "platform/text/Substitute.h"
 #include "platform/text/TextFile.h"
 #include "shared/ErrorMessage.h"
+#include "shared/LocalizedText.h"
 #include "shared/StudentsFileName.h"
 
 #include <string>
