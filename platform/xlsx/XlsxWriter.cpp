@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileWriting.h"
+#include "platform/text/OfficeXmlEscapes.h"
 
 #include <xlsxwriter.h>
 
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -41,6 +44,16 @@ private:
     locale_t m_numbers;
     locale_t m_previous;
 };
+
+// A cell's text as libxlsxwriter takes it: UTF-8 in a C string, which would end at a NUL byte, so a
+// NUL is dropped and the rest of the text kept; an underscore that would read as the start of an
+// escape is escaped itself, so the text reads back as it was written.
+std::string cellText(std::string_view windows1252)
+{
+    std::string text(windows1252);
+    std::erase(text, '\0');
+    return cp1252::toUtf8(officexml::escapeUnderscores(text));
+}
 
 // The cell formats of a workbook: the headers' bold, and the highlight made at its first use, so
 // that a workbook without highlighted cells holds no format it does not use.
@@ -86,7 +99,7 @@ void writeRows(lxw_worksheet* sheet, const WorkbookRows& rows, CellFormats& form
             if (cell.number)
                 worksheet_write_number(sheet, r, c, *cell.number, formats.of(cell, row));
             else if (!cell.text.empty())
-                worksheet_write_string(sheet, r, c, cp1252::toUtf8(cell.text).c_str(), formats.of(cell, row));
+                worksheet_write_string(sheet, r, c, cellText(cell.text).c_str(), formats.of(cell, row));
             else if (cell.look == CellLook::Highlighted)
                 worksheet_write_blank(sheet, r, c, formats.of(cell, row));
         }

@@ -3,7 +3,9 @@
 // number (so that a spreadsheet can sum it), plain or highlighted, the first row's texts of each
 // sheet in bold as headers, each column as wide as its longest text, and a last sheet holding
 // nothing but a column chart of values one sheet's rows give. Texts are Windows-1252 and written as
-// UTF-8. What the rows mean is the caller's; this file only lays them out.
+// UTF-8, each as a reader gets it back, but for a NUL byte, which is left out. Numbers are written
+// in the C locale whatever the process's. What the rows mean is the caller's; this file only lays
+// them out.
 
 #include "platform/text/FileReading.h"
 
@@ -45,7 +47,7 @@ struct ColumnChart {
     std::size_t valueColumn = 1;
     std::size_t dataSheet = 0;
     double valueStep = 1;
-    std::optional<double> valueMost;
+    std::optional<double> valueMost {};
 };
 
 struct WorkbookContents {
