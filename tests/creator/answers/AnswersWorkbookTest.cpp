@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -112,4 +113,20 @@ TEST(AnswersWorkbook, AReaderFindsTheAnswersTheFiguresWorkedOutByHandAndTheChart
         "chart Statistiques!$A$2:$A$5 Statistiques!$H$2:$H$5",
     };
     EXPECT_EQ(ReadBack(path), expected);
+}
+
+// A folder that is not there gets no workbook, and the test's folder not even the writer's temporary.
+TEST(AnswersWorkbook, AWorkbookThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    const ScopedCurrentFolder folder;
+    LanguageCode language;
+    language.assign("EN");
+    const AnswersTable table = NamedClass();
+
+    const filewriting::WriteResult result
+        = AnswersWorkbook(table, { "A", "B", "C", "D" }, 4, language).write("missing/Chimie - answers.xlsx");
+
+    EXPECT_EQ(result.failure, filewriting::WriteFailure::NotCreated);
+    EXPECT_EQ(result.errorNumber, ENOENT);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
