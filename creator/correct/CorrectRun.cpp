@@ -161,7 +161,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     int failures = 0;
     std::vector<ScanPage> pages = ListScanPages(scans, start, language, reporter, failures);
     const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    failures += ReadScanPages(pages, reader, jobs, language, reporter);
+    failures += ReadScanPages(pages, reader, jobs, language, reporter, reporter);
     engine.ShutdownSheetEngine();
     // A table of absent students would replace the marks of an earlier run for nothing.
     if (std::none_of(pages.begin(), pages.end(), [](const ScanPage& page) { return page.reading.has_value(); })) {

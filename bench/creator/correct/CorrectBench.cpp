@@ -118,7 +118,7 @@ void Read(benchmark::State& state, const std::vector<ScanPage> BenchScans::*page
     ConsoleReporter reporter(nowhere);
     for (auto _ : state) {
         std::vector<ScanPage> pages = scans.*pagesOfKind;
-        const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter);
+        const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter, reporter);
         if (skipped != 0)
             state.SkipWithError("a simulated page was not read");
     }
