@@ -60,7 +60,7 @@ public:
         for (int page = 0; page < kPages; ++page) {
             std::vector<PenMark> marks;
             for (int question = 0; question < 100; ++question)
-                marks.push_back({ m_layout.answerBox(question / 25, question % 25, static_cast<int>(random() % 5)), Pen::Blot });
+                marks.push_back({ m_layout.answerBox(question / 25, question % 25, static_cast<int>(random() % 5)), Pen::Fill });
             const ScanConditions conditions { 300, (page % 7) - 3.0, 0, 0, page % 2 == 1, 10, 240, false };
             const fs::path file = m_folder / ("page" + std::to_string(page) + ".jpg");
             ScanImageFile::save(SimulateScan(*engine.m_pSheet, marks, conditions, page), file, ScanSaveFormat::Jpeg);

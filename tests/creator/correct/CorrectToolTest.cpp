@@ -85,10 +85,10 @@ protected:
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question) {
             const int answer = question < right ? question % 4 : (question + 1) % 4;
-            marks.push_back({ layout.answerBox(0, question, answer), Pen::Blot });
+            marks.push_back({ layout.answerBox(0, question, answer), Pen::Fill });
         }
         for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Fill });
         return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
     }
 };
