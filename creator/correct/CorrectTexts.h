@@ -20,5 +20,15 @@ std::string NoCornerMarksText(const LanguageCode& language, std::string_view pag
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);
 std::string ModelUnreadableText(const LanguageCode& language, std::string_view model);
 std::string MarksFileFailedText(const LanguageCode& language, std::string_view file);
+std::string EmptyModelText(const LanguageCode& language, std::string_view page);
+// "scans/a.png is a doubt: question 4, digit 2 of the number"
+std::string DoubtsText(const LanguageCode& language, std::string_view page, const std::vector<std::string>& places);
+std::string QuestionPlace(const LanguageCode& language, int question);
+std::string DigitPlace(const LanguageCode& language, int position);
+std::string SkippedPagesText(const LanguageCode& language, std::string_view marksFile, const std::vector<std::string>& pages);
+std::string AnswersFileFailedText(const LanguageCode& language, std::string_view file);
+std::string AnswersFileUnreadableText(const LanguageCode& language, std::string_view file, int errorNumber);
+// An earlier answers file that cannot be read, and is therefore not replaced.
+std::string AnswersFileKeptText(const LanguageCode& language, std::string_view problem);
 // "scans/a.tif page 2", or the file alone when it has one page.
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount);

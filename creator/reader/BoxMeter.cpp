@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kInsideMargin = 1.5;
+constexpr double kInsideMargin = 1.0;
 constexpr double kPaperRing = 2.5;
 // Where a circle drawn around a box runs: from just past the outline to a few pixels out, short of
 // the next box.

@@ -16,7 +16,9 @@ constexpr double kLeastStrokes = 0.06;
 // A rubbed-out mark's darkest part stays well below the marks' ink, and its middle is grey, not paper.
 constexpr double kFaintPeakBelow = 0.7;
 constexpr double kFaintMiddleFrom = 0.12;
-// A ring drawn around the box crosses at least three of its sides over half their length.
+// A ring drawn around the box crosses at least three of its sides over half their length; its line
+// is thin, and at low resolutions paler than a stroke across the box.
+constexpr double kCircleFrom = 0.35;
 constexpr double kCircledSideShare = 0.5;
 constexpr int kCircledSides = 3;
 // How far above the blank boxes a box's mean darkness must lie to be more than paper.
@@ -58,7 +60,7 @@ bool PageInk::isCircled(const BoxInk& box) const
 {
     int sides = 0;
     for (int side = 0; side < 4; ++side)
-        sides += box.ringCrossed(side, kStrokeFrom * m_markLevel) >= kCircledSideShare ? 1 : 0;
+        sides += box.ringCrossed(side, kCircleFrom * m_markLevel) >= kCircledSideShare ? 1 : 0;
     return sides >= kCircledSides;
 }
 

@@ -101,6 +101,7 @@ public:
     MarkDrawer(InkLayer& layer, std::mt19937& random)
         : m_layer(layer)
         , m_random(random)
+        , m_pencilGrey(between(95, 155))
     {
     }
 
@@ -108,7 +109,7 @@ public:
     {
         const Inside box { mark.box.x1 + 1.0, mark.box.y1 + 1.0, double(mark.box.x2), double(mark.box.y2) };
         const double ink = between(200, 250);
-        const double pen = between(1.0, 1.9); // a ball-point line is 0.25 to 0.5 mm wide
+        const double pen = between(1.1, 1.9); // a ball-point line is 0.3 to 0.5 mm wide
         switch (mark.pen) {
         case Pen::Fill:
             fill(box, between(0, 1), between(0, 1), ink);
@@ -117,7 +118,7 @@ public:
             halfFill(box, ink);
             break;
         case Pen::Cross: {
-            const double over = between(-1, 2);
+            const double over = between(-0.5, 2);
             m_layer.stroke(box.left - over + jitter(), box.top - over + jitter(), box.right + over + jitter(),
                 box.bottom + over + jitter(), pen, ink);
             m_layer.stroke(box.right + over + jitter(), box.top - over + jitter(), box.left - over + jitter(),
@@ -195,10 +196,10 @@ private:
         }
     }
 
-    // Graphite leaves a grainy grey: most dots take some, a few none.
+    // Graphite leaves a grainy grey, of the one pencil a student holds and the pressure of the moment.
     void pencil(const Inside& box)
     {
-        const double grey = between(95, 155);
+        const double grey = m_pencilGrey * between(0.88, 1.12);
         FastRandom grain(m_random());
         const double x1 = box.left + between(0, 1), x2 = box.right - between(0, 1);
         const double y1 = box.top + between(0, 1), y2 = box.bottom - between(0, 1);
@@ -216,6 +217,7 @@ private:
 
     InkLayer& m_layer;
     std::mt19937& m_random;
+    double m_pencilGrey;
 };
 
 void Blur(GreyImage& page, double spread)

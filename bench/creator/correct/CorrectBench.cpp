@@ -64,7 +64,7 @@ public:
             const ScanConditions conditions { 300, (page % 7) - 3.0, 0, 0, page % 2 == 1, 10, 240, false };
             const fs::path file = m_folder / ("page" + std::to_string(page) + ".jpg");
             ScanImageFile::save(SimulateScan(*engine.m_pSheet, marks, conditions, page), file, ScanSaveFormat::Jpeg);
-            m_pages.push_back({ file, 0, 1, file.filename().string(), std::nullopt });
+            m_pages.push_back({ file, 0, 1, file.filename().string(), file.filename().string(), std::nullopt });
         }
         engine.ShutdownSheetEngine();
         // The engine stopped the image library with itself; the reading needs it again.
