@@ -1,6 +1,6 @@
 #pragma once
 // Writes the image files of a Save, in this order: the empty model (the clean copy when answers
-// were marked, else the sheet), the correction model (marks made and no individualized copies),
+// were marked, else the sheet), the correction model (when answers were marked),
 // one individualized copy per student of the students file, and the numbered copies 1 to N. Each
 // sheet is saved as a BMP and then handed to ImageExporter. The settings are checked and the
 // output format resolved once, before the first file: nothing is written when the settings are
@@ -61,7 +61,6 @@ public:
     GenerationResult GenerateModels();
 
 private:
-    bool writesCorrectionModel() const;
     std::filesystem::path studentsFilePath() const;
     int countStudents() const;
     void writeIndividualizedCopies();

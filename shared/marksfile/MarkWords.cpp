@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr MarkWords kFrench { "Prenom", "Verdict", "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
-constexpr MarkWords kEnglish { "First name", "Result", "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
-constexpr MarkWords kSpanish { "Nombre", "Sentencia", "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
+constexpr MarkWords kFrench { "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
+constexpr MarkWords kEnglish { "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
+constexpr MarkWords kSpanish { "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
 
 constexpr std::array kAllWords { &kFrench, &kEnglish, &kSpanish };
 
@@ -41,7 +41,7 @@ bool IsAbsentWord(std::string_view text)
     return IsWordOfAnyLanguage(text, &MarkWords::absent);
 }
 
-bool IsDoubtWord(std::string_view text)
+bool IsYesWord(std::string_view text)
 {
     return IsWordOfAnyLanguage(text, &MarkWords::yes);
 }
