@@ -251,10 +251,11 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     std::vector<MarkedPage> marked;
     for (std::size_t i = 0; i < readPages.size(); ++i) {
         const PageReading settled = SettledReading(*readPages[i]->reading, answers[i]);
-        answers[i].points = key->rightAnswers(settled);
+        const int right = key->rightAnswers(settled);
+        answers[i].points = right;
         answers[i].name = StudentName(students, settled.studentNumber);
         ReportDoubts(settled, readPages[i]->name, language, reporter);
-        marked.push_back({ settled.studentNumber, key->rightAnswers(settled), settled.doubt, ScanLink(*readPages[i], out.parent_path()) });
+        marked.push_back({ settled.studentNumber, right, settled.doubt, ScanLink(*readPages[i], out.parent_path()) });
     }
     marked = OnePagePerNumber(marked, readPages, language, reporter);
     const auto rows = ClassMarks(marked, students, layout.questionCount());

@@ -1,9 +1,9 @@
 #pragma once
 // Measures the ink of a box on a scanned page, against the page's own levels: the paper just around
 // the box (so that a grey paper or a photocopy's uneven darkening counts as paper) and the ink of the
-// corner marks. The inside is taken a pixel and a half in from the outline, so that the outline
-// itself never counts, whatever the page's scale. What the ink means is decided by PageInk, against
-// the other boxes of the page and of the question.
+// corner marks. The inside is taken a pixel in from the outline, so that the outline itself never
+// counts, whatever the page's scale. What the ink means is decided by PageInk, against the other
+// boxes of the page and of the question.
 
 #include "creator/reader/BoxInk.h"
 #include "creator/reader/CornerMarkFinder.h"

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The kind of a chosen mark on a page written with a pen; a fill rubbed out beside it is drawn as
-// one more mark in one case out of sixteen.
+// The kind of a chosen mark on a page written with a pen. A circle is drawn around an answer box
+// only: the digit grid's boxes stand too close for one.
 Pen PenKind(std::mt19937& random, bool circleAllowed)
 {
     const int roll = static_cast<int>(random() % 100);
@@ -26,7 +26,8 @@ public:
         m_sheet.pencil = m_random() % 12 == 0;
     }
 
-    // Chooses `chosen` of the boxes (the others stay blank or take a rubbed-out mark).
+    // Marks the chosen boxes of a question or digit column; in one group out of sixteen, another box
+    // of it keeps a rubbed-out mark.
     void fillGroup(const std::vector<PixelRect>& boxes, const std::vector<int>& chosen, int question, int position)
     {
         const bool circleAllowed = question >= 0;
