@@ -7,6 +7,7 @@
 #include "creator/correct/PageAnswers.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
@@ -19,6 +20,7 @@
 #include "platform/text/FileWriting.h"
 #include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
+#include "shared/marksfile/MarksFileTexts.h"
 
 #include <algorithm>
 #include <system_error>
@@ -93,22 +95,32 @@ std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFol
     std::filesystem::path relative = std::filesystem::relative(page.file, marksFolder, error);
     if (error || relative.empty())
         relative = page.file;
-    std::string link = filenames::windows1252Name(relative.generic_string());
-    if (page.pageCount > 1)
-        link += "#page=" + std::to_string(page.index + 1);
-    return link;
+    return MarksFileLink(filenames::windows1252Name(relative.generic_string()), page.index, page.pageCount);
 }
 
-// Writes beside the final name and renames, so that the name holds a whole file or nothing new.
-bool WriteWhole(const std::filesystem::path& file, const std::string& bytes)
+// A name that the marks file cannot hold as it is gets a look-alike there; the teacher is told which.
+void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& language, ConsoleReporter& reporter)
 {
-    std::filesystem::path partial = file;
-    partial += ".part";
-    if (!filewriting::writeWholeFile(partial, bytes).ok())
-        return false;
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    return !error;
+    for (const MarksRow& row : rows) {
+        for (const std::string* name : { &row.familyName, &row.firstName }) {
+            if (const std::string written = MarksFileName(*name); written != *name)
+                showError(reporter, NameWrittenAsText(language, *name, written), language);
+        }
+    }
+}
+
+// The marks file and the answers file reach their names whole, from a temporary of this run's own,
+// so that two runs at once never mix their rows; a killed run's temporary is cleared by the next one.
+std::optional<std::error_code> WriteRunFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    const std::string name = file.filename().string();
+    filewriting::removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
+    const filewriting::WriteResult written = filewriting::writeWholeFile(file, bytes);
+    if (written.ok())
+        return std::nullopt;
+    if (written.failure == filewriting::WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::permission_denied);
+    return std::error_code(written.errorNumber, std::generic_category());
 }
 
 // The teacher's settled cells of an earlier run over the same scans. An earlier file that cannot be
@@ -124,7 +136,10 @@ std::optional<AnswersTable> EarlierAnswers(const std::filesystem::path& file, co
     AnswersFileProblem problem;
     std::optional<AnswersTable> table = contents.errorNumber == 0 ? AnswersFile::read(contents.bytes, problem) : std::nullopt;
     if (contents.errorNumber != 0)
-        showError(reporter, AnswersFileKeptText(language, AnswersFileUnreadableText(language, name, contents.errorNumber)), language);
+        showError(reporter,
+            AnswersFileKeptText(language,
+                AnswersFileUnreadableText(language, name, SystemReasonText(language, std::error_code(contents.errorNumber, std::generic_category())))),
+            language);
     else if (!table)
         showError(reporter, AnswersFileKeptText(language, AnswersFile::problemText(language, name, problem)), language);
     replaceable = table.has_value();
@@ -225,6 +240,11 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     failures += ReadScanPages(pages, reader, jobs, language, reporter);
     engine.ShutdownSheetEngine();
+    // A table of absent students would replace the marks of an earlier run for nothing.
+    if (std::none_of(pages.begin(), pages.end(), [](const ScanPage& page) { return page.reading.has_value(); })) {
+        showError(reporter, NoPageReadText(language, filenames::windows1252Name(out)), language);
+        return kFailure;
+    }
 
     const auto students = ClassList(language);
     const std::filesystem::path answersFile
@@ -260,16 +280,19 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     marked = OnePagePerNumber(marked, readPages, language, reporter);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
-    if (!WriteWhole(out, MarksFileBytes(rows, identity, language))) {
-        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out)), language);
+    NameStandIns(rows, language, reporter);
+    if (const auto problem = WriteRunFile(out, MarksFileBytes(rows, identity, language))) {
+        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out), SystemReasonText(language, *problem)),
+            language);
         return kFailure;
     }
     if (!skipped.empty())
         showError(reporter, SkippedPagesText(language, filenames::windows1252Name(out.filename()), skipped), language);
     if (!answersReplaceable)
         return kFailure;
-    if (!filewriting::writeWholeFile(answersFile, AnswersFile::bytes({ layout.questionCount(), answers }, language)).ok()) {
-        showError(reporter, AnswersFileFailedText(language, filenames::windows1252Name(answersFile)), language);
+    if (const auto problem = WriteRunFile(answersFile, AnswersFile::bytes({ layout.questionCount(), answers }, language))) {
+        showError(reporter,
+            AnswersFileFailedText(language, filenames::windows1252Name(answersFile), SystemReasonText(language, *problem)), language);
         return kFailure;
     }
     return failures == 0 ? kSuccess : kFailure;
