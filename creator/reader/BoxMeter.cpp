@@ -83,11 +83,10 @@ std::vector<double> BoxMeter::darknessGrid(const PixelRect& region, int columns,
 }
 
 template <class Sample>
-void BoxMeter::sampleInside(const PixelRect& outline, Sample sample) const
+void BoxMeter::sampleInside(const PixelRect& outline, double paper, Sample sample) const
 {
     const double x1 = outline.x1 + 1 + kInsideMargin, x2 = outline.x2 - kInsideMargin;
     const double y1 = outline.y1 + 1 + kInsideMargin, y2 = outline.y2 - kInsideMargin;
-    const double paper = paperAround(outline);
     const int across = std::max(3, static_cast<int>(std::ceil((x2 - x1) * m_frame.mapping.scaleX())));
     const int down = std::max(3, static_cast<int>(std::ceil((y2 - y1) * m_frame.mapping.scaleY())));
     for (int j = 0; j < down; ++j) {
@@ -100,7 +99,7 @@ double BoxMeter::inkedShare(const PixelRect& outline) const
 {
     double sum = 0;
     int count = 0;
-    sampleInside(outline, [&](double d) {
+    sampleInside(outline, paperAround(outline), [&](double d) {
         sum += d;
         ++count;
     });
@@ -129,8 +128,9 @@ void BoxMeter::measureRing(const PixelRect& outline, double paper, BoxInk& ink) 
 BoxInk BoxMeter::ink(const PixelRect& outline, Ring ring) const
 {
     BoxInk ink;
-    sampleInside(outline, [&](double d) { ink.addInside(d); });
+    const double paper = paperAround(outline);
+    sampleInside(outline, paper, [&](double d) { ink.addInside(d); });
     if (ring == Ring::Measured)
-        measureRing(outline, paperAround(outline), ink);
+        measureRing(outline, paper, ink);
     return ink;
 }

@@ -27,7 +27,7 @@ private:
     double brightnessAt(double sheetX, double sheetY) const;
     double paperAround(const PixelRect& outline) const;
     template <class Sample>
-    void sampleInside(const PixelRect& outline, Sample sample) const;
+    void sampleInside(const PixelRect& outline, double paper, Sample sample) const;
     void measureRing(const PixelRect& outline, double paper, BoxInk& ink) const;
     double darkness(double brightness, double paper) const;
 

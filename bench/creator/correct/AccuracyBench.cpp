@@ -46,6 +46,7 @@ struct Tally {
     int pages = 0, unread = 0, exactMark = 0, doubts = 0, numberDoubts = 0;
     int numbers[2] = {}, numbersRight[2] = {}; // by mode: pre-written, digit grid
     std::map<Pen, KindCount> kinds;
+    std::map<int, std::pair<int, int>> byResolution; // dots per inch: pages, pages with the teacher's mark
     std::mutex lock;
 };
 
@@ -128,7 +129,11 @@ void ReadJob(const PageJob& job, const PageReader& reader, const std::vector<std
         ++tally.unread;
         return;
     }
-    tally.exactMark += RightAnswers(ChosenOf(*reading), key) == RightAnswers(job.sheet.chosen, key) ? 1 : 0;
+    const bool exact = RightAnswers(ChosenOf(*reading), key) == RightAnswers(job.sheet.chosen, key);
+    tally.exactMark += exact ? 1 : 0;
+    auto& [pages, exactPages] = tally.byResolution[job.conditions.dotsPerInch];
+    ++pages;
+    exactPages += exact ? 1 : 0;
     tally.doubts += reading->doubt ? 1 : 0;
     tally.numberDoubts += reading->digits.find('?') != std::string::npos ? 1 : 0;
     const int mode = job.printedNumber >= 0 ? 0 : 1;
@@ -164,6 +169,8 @@ void PrintTable(Tally& tally)
     std::printf("\n| over %d pages | measured | target |\n|---|---|---|\n", tally.pages);
     std::printf("| pages read | %.1f %% | 100 %% |\n", Percent(tally.pages - tally.unread, tally.pages));
     std::printf("| pages with exactly the teacher's mark | %.1f %% | >= 99 %% |\n", Percent(tally.exactMark, tally.pages));
+    for (const auto& [dpi, counts] : tally.byResolution)
+        std::printf("| at %d dpi | %.1f %% of %d | >= 99 %% |\n", dpi, Percent(counts.second, counts.first), counts.first);
     std::printf("| student numbers right, digit grid | %.1f %% | >= 99.5 %% |\n", Percent(tally.numbersRight[1], tally.numbers[1]));
     std::printf("| student numbers right, pre-written | %.1f %% | >= 99.5 %% |\n", Percent(tally.numbersRight[0], tally.numbers[0]));
     std::printf("| pages flagged as doubts | %.1f %% | <= 5 %% |\n", Percent(tally.doubts, tally.pages));
