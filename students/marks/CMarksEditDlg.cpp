@@ -219,11 +219,18 @@ void CMarksEditDlg::OnDblclkList(ui::Notification& notification)
 void CMarksEditDlg::OnColumnclickList(ui::Notification& notification)
 {
     UpdateData(true);
-    const MarkSortKey key = m_editor.SortByColumn(notification.subItem);
+    const int column = notification.subItem;
+    // A click on the column that the header shows sorted in its key's own direction turns the order
+    // round, and the next click turns it back.
+    const std::optional<CEditableListCtrl::SortShown> shown = m_list->GetSortIndicator();
+    const bool ownDirectionShown = shown && shown->column == column
+        && (shown->order == CEditableListCtrl::SortOrder::Ascending) == IsAscending(m_editor.SortKeyOfColumn(column));
+    const SortDirection direction = ownDirectionShown ? SortDirection::Reversed : SortDirection::Natural;
+    const MarkSortKey key = m_editor.SortByColumn(column, direction);
     ClearList();
     FillList();
-    m_list->SetSortIndicator(notification.subItem,
-        IsAscending(key) ? CEditableListCtrl::SortOrder::Ascending : CEditableListCtrl::SortOrder::Descending);
+    m_list->SetSortIndicator(column,
+        IsAscending(key, direction) ? CEditableListCtrl::SortOrder::Ascending : CEditableListCtrl::SortOrder::Descending);
     notification.result = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "students/marks/CMarksEditor.h"
 
+#include "platform/collation/NameCollation.h"
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
 #include "shared/marksfile/MarkWords.h"
@@ -198,10 +199,16 @@ std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedLi
     return shownRows;
 }
 
-MarkSortKey CMarksEditor::SortByColumn(int listColumn)
+MarkSortKey CMarksEditor::SortKeyOfColumn(int listColumn) const
 {
-    const MarkSortKey key = SortKeyForColumn(Listing().FullColumnOf(listColumn));
-    CMarkSorter(m_table, key).SortTable(0, m_table.GetCount() - 1);
+    return SortKeyForColumn(Listing().FullColumnOf(listColumn));
+}
+
+MarkSortKey CMarksEditor::SortByColumn(int listColumn, SortDirection direction)
+{
+    const MarkSortKey key = SortKeyOfColumn(listColumn);
+    const NameCollation names(ChooseText<const char*>(m_szLanguage, TextOrder::FrenchEnglishElseSpanish, "fr", "en", "es"));
+    CMarkSorter(m_table, key, names, direction).SortTable(0, m_table.GetCount() - 1);
     return key;
 }
 

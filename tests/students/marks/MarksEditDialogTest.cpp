@@ -437,6 +437,36 @@ TEST_F(MarksEditDialog, TheHeaderShowsTheColumnAndTheDirectionOfTheSort)
     EXPECT_FALSE(list().header()->isSortIndicatorShown()) << "the rows read are in no column's order";
 }
 
+TEST_F(MarksEditDialog, ASecondClickOnTheColumnReversesTheSortAndTheArrow)
+{
+    browse("fr-identite.htm");
+    const std::vector<std::string> best { "18.00", "13.50", "6.00", "0.00" };
+    const std::vector<std::string> worst { "0.00", "6.00", "13.50", "18.00" };
+    const std::tuple<int, std::vector<std::string>, Qt::SortOrder> clicks[] = {
+        { 4, best, Qt::DescendingOrder },
+        { 4, worst, Qt::AscendingOrder },
+        { 4, best, Qt::DescendingOrder },
+        { 0, {}, Qt::AscendingOrder },
+        { 4, best, Qt::DescendingOrder },
+    };
+    for (const auto& [section, marks, order] : clicks) {
+        clickHeader(section);
+        if (!marks.empty()) {
+            EXPECT_EQ(column(4), marks);
+        }
+        EXPECT_EQ(list().header()->sortIndicatorSection(), section);
+        EXPECT_EQ(list().header()->sortIndicatorOrder(), order);
+    }
+    clickHeader(0);
+    const std::vector<std::string> names = column(0);
+    clickHeader(0);
+    EXPECT_EQ(column(0), std::vector<std::string>(names.rbegin(), names.rend()));
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    browse("fr-identite.htm");
+    clickHeader(4);
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::DescendingOrder) << "a new file starts at the key's own order";
+}
+
 TEST_F(MarksEditDialog, AtEveryOpeningTheColumnsMatchTheTable)
 {
     browse("fr-sans-identite.htm");
