@@ -1,6 +1,7 @@
 #include "shared/WindowedProgram.h"
 
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/NumericLocale.h"
 #include "shared/ProgramStart.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program)
     if (start.versionPrinted || start.usagePrinted)
         return 0;
     QApplication application(argc, argv);
+    ui::keepNumbersInTheCLocale();
     if (program.prepare)
         program.prepare();
     if (!start.workingFolderProblem.empty())

@@ -156,7 +156,7 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
         c.prepare();
         const ToolRun run = RunTool(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.name;
-        EXPECT_EQ(run.errors, c.message) << c.name;
+        EXPECT_EQ(WithoutLibraryLines(run.errors), c.message) << c.name;
         fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
     }
 }

@@ -6,8 +6,8 @@
 #include "platform/text/FileNames.h"
 #include "shared/ProgramVersion.h"
 #include "shared/marksfile/CMarksFileScanner.h"
-#include "shared/marksfile/MarksFileReader.h"
 #include "students/marks/CMarkTable.h"
+#include "students/marks/MarksTableReading.h"
 #include "support/FileContents.h"
 #include "support/ScanSimulator.h"
 
@@ -50,7 +50,7 @@ std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
     CMarkTable table;
     LanguageCode code;
     code.assign(language);
-    ReadMarksFile(scanner, table, code);
+    AppendMarksFileRows(scanner, table, code);
     std::vector<RowFields> rows;
     for (int i = 0; i < table.GetCount(); ++i) {
         const CMarkRow& row = *table.GetAt(i);
