@@ -20,6 +20,7 @@
 #include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
 #include "shared/QtTranslations.h"
+#include "shared/languagedialog/LanguageMenu.h"
 
 #include <QImage>
 #include <QPainter>
@@ -87,13 +88,10 @@ COrdalonDlg::~COrdalonDlg() = default;
 bool COrdalonDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
-    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty()) {
-        appendSystemMenuSeparator();
-        appendSystemMenuEntry(IDM_ABOUTBOX, about);
-    }
     setIcon(IDR_MAINFRAME);
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
     InitLanguage();
+    addSystemMenuEntries();
     m_settings = DefaultSheetSettings(m_szLanguage);
     setControlTexts();
     m_pToolTip->activate(true);
@@ -123,6 +121,15 @@ void COrdalonDlg::InitLanguage()
     ReadLanguageCode(m_szLanguage);
     // Here rather than at the application's start, so that a first start speaks the language chosen.
     ui::loadQtTranslations(m_szLanguage);
+}
+
+// The entries follow the language, so they come once it is known.
+void COrdalonDlg::addSystemMenuEntries()
+{
+    appendSystemMenuSeparator();
+    AppendLanguageEntry(*this, m_szLanguage);
+    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty())
+        appendSystemMenuEntry(IDM_ABOUTBOX, about);
 }
 
 void COrdalonDlg::setControlTexts()
@@ -373,7 +380,9 @@ void COrdalonDlg::OnSysCommand(int command)
     if (ui::sysCommandId(command) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+        return;
     }
+    OnLanguageCommand(command, m_szLanguage);
 }
 
 // Nothing is written unless the settings are taken, the sheet can hold them, the output format

@@ -11,11 +11,11 @@
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
-#include "creator/shell/CLanguageDlg.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ToolTipControl.h"
 #include "shared/LanguageCode.h"
+#include "shared/languagedialog/CLanguageDlg.h"
 
 #include <QPoint>
 #include <QRect>
@@ -56,6 +56,7 @@ protected:
     const ui::HandlerTable& handlerTable() const override;
 
 private:
+    void addSystemMenuEntries();
     void setControlTexts();
     void shrinkTabControl();
     int previewBottom() const;

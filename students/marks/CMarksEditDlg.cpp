@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "shared/ControlTexts.h"
+#include "shared/languagedialog/LanguageMenu.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkMessages.h"
 #include "students/res/MarksEditTemplate.h"
@@ -104,6 +105,7 @@ const ui::HandlerTable& CMarksEditDlg::handlerTable() const
         ui::onClicked(IDC_UPDATE_ROUND, &D::OnUpdateRound),
         ui::onCtlColor(&D::OnCtlColor),
         ui::onNotify(IDC_MARKS_LIST, ui::notify::KeyDown, &D::OnKeydownList),
+        ui::onSysCommand(&D::OnSysCommand),
     };
     return table;
 }
@@ -121,7 +123,13 @@ bool CMarksEditDlg::OnInitDialog()
     setControlTexts();
     m_btnSave->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     m_btnBack->SetGlyph(IDB_CROSS, kTarvelGlyphTransparent);
+    AppendLanguageEntry(*this, m_szLanguage);
     return true;
+}
+
+void CMarksEditDlg::OnSysCommand(int command)
+{
+    OnLanguageCommand(command, m_szLanguage);
 }
 
 void CMarksEditDlg::setControlTexts()
