@@ -1,6 +1,7 @@
 #include "creator/batch/RunTool.h"
 
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 #include "shared/ProgramVersion.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/Languages.h"
 
 #include <charconv>
 
@@ -9,18 +10,13 @@ namespace {
 
 constexpr TextOrder kOrder = TextOrder::FrenchEnglishElseSpanish;
 
-bool isLanguage(std::string_view code)
-{
-    return code == "FR" || code == "EN" || code == "ES";
-}
-
 // An error may come before --language, so the whole command line is looked at first.
 LanguageCode usageLanguage(int argc, const char* const* argv)
 {
     LanguageCode language;
     language.assign("EN");
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "--language" && isLanguage(argv[i + 1]))
+        if (std::string_view(argv[i]) == "--language" && FindLanguage(argv[i + 1]))
             language.assign(argv[i + 1]);
     }
     return language;
@@ -105,10 +101,12 @@ bool ToolArguments::takeShared(std::string_view argument)
     } else if (argument == "--language") {
         if (const auto code = value()) {
             m_options.language = std::string(*code);
-            if (!isLanguage(*code))
-                refuse({ "La langue doit être FR, EN ou ES, et non \"%1\"."_w1252, "The language must be FR, EN or ES, not \"%1\".",
-                           "El idioma debe ser FR, EN o ES, no \"%1\"." },
-                    { *code });
+            if (!FindLanguage(*code)) {
+                constexpr LocalizedText orWord { " ou ", " or ", " o " };
+                refuse({ "La langue doit être %1, et non \"%2\"."_w1252, "The language must be %1, not \"%2\".",
+                           "El idioma debe ser %1, no \"%2\"." },
+                    { ListLanguages(", ", orWord.in(m_options.usageLanguage, kOrder)), *code });
+            }
         }
     } else if (argument == "--key") {
         if (const auto key = value())

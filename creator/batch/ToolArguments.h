@@ -1,12 +1,13 @@
 #pragma once
 // A tool's command line read one argument at a time. The options that every tool has (--help,
-// --version, --language FR|EN|ES, --key KEY, --jobs N) and the first argument that is not an
-// option, the project, are taken on the way; the tool is handed the rest. The first usage error
-// ends the reading and is kept in the usage language (see ToolOptions), in UTF-8 like the
-// arguments it quotes.
+// --version, --language CODE, --key KEY, --jobs N) and the first argument that is not an option,
+// the project, are taken on the way; the tool is handed the rest. The first usage error ends the
+// reading and is kept in the usage language (see ToolOptions), in UTF-8 like the arguments it
+// quotes.
 
 #include "creator/batch/ToolOptions.h"
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <initializer_list>
 #include <optional>
