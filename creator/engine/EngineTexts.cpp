@@ -118,6 +118,13 @@ std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fi
     return substitute(pattern.in(language, kOrder), { fileName });
 }
 
+std::string FilesNotWrittenText(const LanguageCode& language, int count, std::string_view names, std::string_view reason)
+{
+    constexpr LocalizedText pattern { "%1 fichiers n'ont pas été écrits (%2) : %3."_w1252,
+        "%1 files were not written (%2): %3.", "%1 ficheros no se han escrito (%2): %3." };
+    return substitute(pattern.in(language, kOrder), { std::to_string(count), names, reason });
+}
+
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers)
 {
     constexpr LocalizedText pattern {

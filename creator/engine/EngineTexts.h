@@ -33,6 +33,8 @@ std::string TitleTooWideText(const LanguageCode& language, std::string_view long
 std::string_view EmptyProjectNameText(const LanguageCode& language);
 std::string_view NoOutputFormatText(const LanguageCode& language);
 std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
+// Two files or more of one reason: "3 fichiers n'ont pas été écrits (00000001.png, 00000002.png, 00000003.png) : le disque est plein."
+std::string FilesNotWrittenText(const LanguageCode& language, int count, std::string_view names, std::string_view reason);
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);
 // "3, 7, 12": the numbers in decimal, separated by a comma and a blank.
 std::string NumberList(const std::vector<int>& numbers);
