@@ -115,6 +115,7 @@ BENCHMARK(BM_HundredNumberedCopies)
     ->Arg(OutputFormatSetting::kBmp)
     ->Arg(OutputFormatSetting::kPng)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 // The three costs are measured in the same iterations, so that the ratios compare like with like.
