@@ -5,7 +5,7 @@
 // folder, by name); a scan that cannot be opened or holds no page is reported when listed.
 
 #include "creator/batch/ConsoleReporter.h"
-#include "creator/engine/PageReader.h"
+#include "creator/reader/PageReader.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkStatistics.h"
-#include "shared/MarkWords.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "students/marks/CMarkListing.h"
 
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
 #include "students/marks/MarkNumbers.h"
 
 #include <utility>

@@ -2,14 +2,14 @@
 
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
+#include "shared/marksfile/MarksFileReader.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
-#include "students/marks/MarksFileReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,11 +8,11 @@
 // its columns (ColumnCount), and puts what an operation returned into the list and the controls.
 
 #include "shared/LanguageCode.h"
+#include "shared/marksfile/CMarksFileScanner.h"
 #include "students/marks/CFinalReport.h"
 #include "students/marks/CListCell.h"
-#include "students/marks/CMarkTable.h"
-#include "students/marks/CMarksFileScanner.h"
 #include "students/marks/CMarkSorter.h"
+#include "students/marks/CMarkTable.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
 #include "students/marks/MarkStatistics.h"
 
+#include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
-#include "shared/MarkWords.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "shared/ProgramVersion.h"
+#include "shared/marksfile/CMarksFileScanner.h"
+#include "shared/marksfile/MarksFileReader.h"
 #include "students/marks/CMarkTable.h"
-#include "students/marks/CMarksFileScanner.h"
-#include "students/marks/MarksFileReader.h"
 #include "support/FileContents.h"
 #include "support/ScanSimulator.h"
 

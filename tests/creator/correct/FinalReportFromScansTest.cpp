@@ -1,7 +1,7 @@
 #include "students/marks/MarksRecorders.h"
 
-#include "creator/engine/MarksFileWriter.h"
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
+#include "shared/marksfile/MarksFileWriter.h"
 #include "students/marks/CFinalReport.h"
 
 #include "support/CurrentFolder.h"

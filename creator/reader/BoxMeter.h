@@ -6,7 +6,7 @@
 // most of its inside is dark, empty when almost none is, and a doubt in between: half a box, a
 // faint mark or a blot too small are neither read as an answer nor passed over.
 
-#include "creator/engine/CornerMarkFinder.h"
+#include "creator/reader/CornerMarkFinder.h"
 #include "platform/gfx/SheetBitmap.h"
 
 enum class BoxState {

@@ -1,4 +1,4 @@
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
 
 #include "platform/text/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "students/marks/CMarksFileScanner.h"
+#include "shared/marksfile/CMarksFileScanner.h"
 
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"

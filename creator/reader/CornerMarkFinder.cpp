@@ -1,4 +1,4 @@
-#include "creator/engine/CornerMarkFinder.h"
+#include "creator/reader/CornerMarkFinder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "creator/engine/MarksFileWriter.h"
+#include "shared/marksfile/MarksFileWriter.h"
 
 #include "platform/text/Cp1252.h"
-#include "shared/MarkWords.h"
+#include "shared/marksfile/MarkWords.h"
 
 #include <array>
 #include <string_view>

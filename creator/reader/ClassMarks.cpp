@@ -1,4 +1,4 @@
-#include "creator/engine/ClassMarks.h"
+#include "creator/reader/ClassMarks.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
-#include "creator/engine/ClassMarks.h"
-#include "creator/engine/MarksFileWriter.h"
+#include "creator/reader/ClassMarks.h"
 #include "platform/text/Cp1252.h"
+#include "shared/marksfile/CMarksFileScanner.h"
+#include "shared/marksfile/MarksFileReader.h"
+#include "shared/marksfile/MarksFileWriter.h"
 #include "students/marks/CMarkTable.h"
-#include "students/marks/CMarksFileScanner.h"
-#include "students/marks/MarksFileReader.h"
 
 #include "support/CurrentFolder.h"
 

@@ -4,7 +4,7 @@
 // the reader). The key is itself a page reading, of the correction model or of a sheet marked from
 // the command line, so both are read by the same box reader.
 
-#include "creator/engine/PageReader.h"
+#include "creator/reader/PageReader.h"
 
 #include <optional>
 #include <string>

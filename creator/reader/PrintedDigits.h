@@ -4,8 +4,8 @@
 // A digit box is read when one digit matches it clearly better than every other; a box with a
 // handwritten digit, an empty box or a smudge matches none well and is a doubt.
 
-#include "creator/engine/BoxMeter.h"
 #include "creator/engine/SheetEngine.h"
+#include "creator/reader/BoxMeter.h"
 
 #include <array>
 #include <optional>

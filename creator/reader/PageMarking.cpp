@@ -1,4 +1,4 @@
-#include "creator/engine/PageMarking.h"
+#include "creator/reader/PageMarking.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "creator/engine/BoxMeter.h"
+#include "creator/reader/BoxMeter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "creator/engine/PageReader.h"
+#include "creator/reader/PageReader.h"
 
 PageReader::PageReader(const SheetLayout& layout, int studentNumberMode, const PrintedDigits* printedDigits)
     : m_layout(layout)

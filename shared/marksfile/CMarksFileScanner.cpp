@@ -1,4 +1,4 @@
-#include "students/marks/CMarksFileScanner.h"
+#include "shared/marksfile/CMarksFileScanner.h"
 
 #include "platform/text/FileReading.h"
 

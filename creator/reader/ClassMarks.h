@@ -4,8 +4,8 @@
 // the pages whose number no student has follow in their own order, with "?" names. Without a
 // students file the rows are the pages' in their order. A page without a number keeps "?".
 
-#include "creator/engine/MarksFileWriter.h"
 #include "creator/engine/StudentsFileReader.h"
+#include "shared/marksfile/MarksFileWriter.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "creator/engine/PrintedDigits.h"
+#include "creator/reader/PrintedDigits.h"
 
 #include "creator/engine/SheetLayout.h"
 

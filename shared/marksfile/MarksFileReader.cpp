@@ -1,8 +1,8 @@
-#include "students/marks/MarksFileReader.h"
+#include "shared/marksfile/MarksFileReader.h"
 
+#include "shared/marksfile/CMarksFileScanner.h"
+#include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
-#include "students/marks/CMarksFileScanner.h"
-#include "shared/MarkWords.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "creator/engine/EngineFixture.h"
 
-#include "creator/engine/PageReader.h"
-#include "creator/engine/PrintedDigits.h"
 #include "creator/engine/SheetLayout.h"
+#include "creator/reader/PageReader.h"
+#include "creator/reader/PrintedDigits.h"
 #include "platform/image/ScanImageFile.h"
 #include "support/ScanSimulator.h"
 

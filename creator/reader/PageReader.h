@@ -5,9 +5,9 @@
 // (PrintedDigits); mode 2 and handwritten numbers give no number and a doubt. The page is a doubt
 // as soon as one box or digit is. Marking the answers is left to PageMarking.
 
-#include "creator/engine/BoxMeter.h"
-#include "creator/engine/PrintedDigits.h"
 #include "creator/engine/SheetLayout.h"
+#include "creator/reader/BoxMeter.h"
+#include "creator/reader/PrintedDigits.h"
 
 #include <optional>
 #include <vector>
