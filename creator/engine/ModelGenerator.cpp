@@ -48,6 +48,8 @@ GenerationResult ModelGenerator::GenerateModels()
     m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
     m_progress.showStart();
 
+    if (m_output.images)
+        filewriting::removeDeadLeftovers(".", [this](std::string_view name) { return isFileOfItsKind(name); });
     m_writers = std::make_unique<SheetWriters>(m_output.threads, [this](SheetOutcome& outcome) { deliver(outcome); });
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
     writeSheet(emptyModel, m_settings.m_strEmptyModelName);
@@ -81,6 +83,19 @@ bool ModelGenerator::AcceptSettings()
 bool ModelGenerator::writesCorrectionModel() const
 {
     return m_engine.m_bMarksMade && !m_settings.m_bIndividualized;
+}
+
+// A model of this project or a copy, in any output format: what a generation killed midway left.
+bool ModelGenerator::isFileOfItsKind(std::string_view nativeName) const
+{
+    const std::string name = filenames::windows1252Name(std::filesystem::path(nativeName));
+    return std::any_of(kOutputFormats.begin(), kOutputFormats.end(), [&](const OutputFormat& format) {
+        if (!name.ends_with(format.extension))
+            return false;
+        const std::string_view base(name.data(), name.size() - format.extension.size());
+        return base == m_settings.m_strEmptyModelName || base == m_settings.m_strCorrectionModelName
+            || (!base.empty() && std::all_of(base.begin(), base.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    });
 }
 
 std::filesystem::path ModelGenerator::studentsFilePath() const

@@ -10,6 +10,10 @@
 // the dialog are left to the caller. The copies are drawn into the engine's sheet, so the preview
 // and its marks are gone afterwards.
 //
+// Every file reaches its name only whole (filewriting::writeWholeFile), through a temporary of this
+// process's own, so two generations at once in one folder never mix their files; before the first
+// file, the temporaries that a killed generation left in the folder are removed.
+//
 // The sheets are drawn one after another on the caller's thread; their files (and the pages of a
 // PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
 // them, and every message and progress step reaches the caller's sinks on the caller's thread, in
@@ -63,6 +67,7 @@ public:
 
 private:
     bool writesCorrectionModel() const;
+    bool isFileOfItsKind(std::string_view nativeName) const;
     std::filesystem::path studentsFilePath() const;
     int countStudents() const;
     void writeIndividualizedCopies();

@@ -1,16 +1,6 @@
 #include "BatchToolFixture.h"
 
-#include <map>
-
 namespace {
-
-std::map<std::string, std::string> FilesAndBytes(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = ReadBytes(entry.path());
-    return files;
-}
 
 class BatchThreadsTest : public BatchToolTest {
 protected:
