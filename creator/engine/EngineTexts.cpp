@@ -3,6 +3,8 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
 
+#include <cstdio>
+
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string_view StudentNumberLabel(const LanguageCode& language)
@@ -101,6 +103,25 @@ std::string_view EmptyProjectNameText(const LanguageCode& language)
         "The project name is empty: type a project name.",
         "El nombre del proyecto está vacío: escriba un nombre de proyecto."_w1252 }
         .in(language, kOrder);
+}
+
+std::string ProjectNameLettersText(const LanguageCode& language, const std::vector<char32_t>& letters)
+{
+    constexpr LocalizedText pattern {
+        "Le nom du projet contient des lettres que les noms de ses fichiers ne peuvent pas garder (%1) : tapez un nom sans ces lettres."_w1252,
+        "The project name holds letters that the names of its files cannot keep (%1): type a name without these letters.",
+        "El nombre del proyecto contiene letras que los nombres de sus ficheros no pueden conservar (%1): escriba un nombre sin esas letras."
+    };
+    std::string list;
+    for (const char32_t letter : letters) {
+        char shown[16];
+        if (letter > U' ' && letter < 0x7F)
+            std::snprintf(shown, sizeof shown, "\"%c\"", static_cast<char>(letter));
+        else
+            std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned>(letter));
+        list += (list.empty() ? "" : ", ") + std::string(shown);
+    }
+    return substitute(pattern.in(language, kOrder), { list });
 }
 
 std::string_view NoOutputFormatText(const LanguageCode& language)

@@ -112,6 +112,14 @@ std::string ProjectNameFromPath(std::string_view windows1252Path)
     return std::string(name.substr(0, name.size() < 4 ? 0 : name.size() - 4));
 }
 
+std::vector<char32_t> LettersFileNamesCannotHold(std::string_view utf8Name)
+{
+    std::vector<char32_t> letters = cp1252::lettersWithoutByte(utf8Name);
+    if (utf8Name.find('?') != std::string_view::npos)
+        letters.push_back(U'?');
+    return letters;
+}
+
 std::string_view ProjectFileOpenErrorText(const LanguageCode& language)
 {
     return LocalizedText { "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",

@@ -120,6 +120,10 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             "[1/1] ChimieModèleVide.png\nErreur: Impossible de charger le fichier d'étudiants. Seuls le modèle vide "
             "et l'éventuel modèle corrigé ont été créés. (fichier cherché : étudiants.txt)\n",
             1 },
+        { "a project name its files cannot hold", [] { fs::copy_file("Chimie.ini", "考试.ini"); }, { "考试.ini" },
+            "Erreur: Le nom du projet contient des lettres que les noms de ses fichiers ne peuvent pas garder (U+8003, "
+            "U+8BD5) : tapez un nom sans ces lettres.\n",
+            1 },
         { "missing font", [] { fs::remove("times.ttf"); }, { "Chimie.ini" }, "Erreur: Impossible d'ouvrir Times.ttf\n",
             1 },
         { "key letter the sheet lacks", [] {}, { "--key", "A,E", "Chimie.ini" },
