@@ -12,16 +12,24 @@ packages=(
   libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-user-dirs
   python3 python3-xlwt python3-openpyxl poppler-utils xvfb xauth locales
   clang-16 libclang-rt-16-dev dpkg-dev file help2man desktop-file-utils appstream lintian
-  xdotool imagemagick
+  xdotool imagemagick lmodern
 )
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+# The tests write the programs' files under a French locale, whose decimal comma must not reach them.
+if ! locale -a | grep -qx 'fr_FR\.utf8'; then
+  "${as_root[@]}" sed -i 's/^# *\(fr_FR\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+  grep -qx 'fr_FR\.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen
+fi

@@ -24,13 +24,18 @@ std::string WorkingFolderProblem(const std::filesystem::path& folder, const std:
 
 } // namespace
 
-ProgramStart HandleProgramStart(int argc, const char* const* argv, const char* programName)
+ProgramStart HandleProgramStart(int argc, const char* const* argv, const char* programName, std::string_view usage)
 {
     ProgramStart start;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--version") {
             std::printf("%s %s\n", programName, kProgramVersion);
             start.versionPrinted = true;
+            return start;
+        }
+        if (std::string_view(argv[i]) == "--help" && !usage.empty()) {
+            std::fwrite(usage.data(), 1, usage.size(), stdout);
+            start.usagePrinted = true;
             return start;
         }
     }

@@ -1,16 +1,33 @@
 #include "shared/WindowedProgram.h"
 
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/NumericLocale.h"
 #include "shared/ProgramStart.h"
 
 #include <QApplication>
 
+std::string WindowedProgramUsage(const WindowedProgram& program)
+{
+    std::string usage = std::string("Usage: ") + program.name + " [--help | --version]\n\n";
+    usage += program.summary;
+    usage += "\n"
+             "Its texts are in the language whose code (FR, EN or ES) language.cfg holds, in the\n"
+             "folder it is started from or, once installed, in Ordalon in the documents folder\n"
+             "(~/Documents/Ordalon), made at the first start. The language entry of the window\n"
+             "menu (Alt+Space) changes it.\n"
+             "\n"
+             "  --help     prints this text and ends.\n"
+             "  --version  prints the version and ends.\n";
+    return usage;
+}
+
 int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program)
 {
-    const ProgramStart start = HandleProgramStart(argc, argv, program.name);
-    if (start.versionPrinted)
+    const ProgramStart start = HandleProgramStart(argc, argv, program.name, WindowedProgramUsage(program));
+    if (start.versionPrinted || start.usagePrinted)
         return 0;
     QApplication application(argc, argv);
+    ui::keepNumbersInTheCLocale();
     if (program.prepare)
         program.prepare();
     if (!start.workingFolderProblem.empty())

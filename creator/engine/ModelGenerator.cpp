@@ -42,9 +42,9 @@ GenerationResult ModelGenerator::GenerateModels()
     }
 
     // Counted wide: a copy count near the top of the int range would otherwise overflow the sum.
-    const long long range = 1LL + (writesCorrectionModel() ? 1 : 0)
+    const long long range = 1LL + (m_engine.m_bMarksMade ? 1 : 0)
         + (m_settings.m_nCopyCount > 0 ? m_settings.m_nCopyCount : 0)
-        + (!writesCorrectionModel() && m_settings.m_bIndividualized ? countStudents() : 0);
+        + (m_settings.m_bIndividualized ? countStudents() : 0);
     m_progress.setRange(static_cast<int>(std::min<long long>(range, INT_MAX)));
     m_progress.showStart();
 
@@ -53,9 +53,11 @@ GenerationResult ModelGenerator::GenerateModels()
     m_writers = std::make_unique<SheetWriters>(m_output.threads, [this](SheetOutcome& outcome) { deliver(outcome); });
     const SheetBitmap& emptyModel = m_engine.m_bMarksMade ? *m_engine.m_pCleanSheet : *m_engine.m_pSheet;
     writeSheet(emptyModel, m_settings.m_strEmptyModelName);
-    if (writesCorrectionModel())
+    // The correction model goes with individualized copies too, so that their scans are corrected
+    // from it later without the key being typed again.
+    if (m_engine.m_bMarksMade)
         writeSheet(*m_engine.m_pSheet, m_settings.m_strCorrectionModelName);
-    else if (m_settings.m_bIndividualized)
+    if (m_settings.m_bIndividualized)
         writeIndividualizedCopies();
     writeNumberedCopies();
     m_writers->drain();
@@ -78,11 +80,6 @@ bool ModelGenerator::AcceptSettings()
     if (!m_format)
         showError(NoOutputFormatText(m_engine.language()));
     return m_format.has_value();
-}
-
-bool ModelGenerator::writesCorrectionModel() const
-{
-    return m_engine.m_bMarksMade && !m_settings.m_bIndividualized;
 }
 
 // A model of this project or a copy, in any output format: what a generation killed midway left.

@@ -1,14 +1,14 @@
 #pragma once
 // Writes the image files of a Save, in this order: the empty model (the clean copy when answers
-// were marked, else the sheet), the correction model (marks made and no individualized copies),
+// were marked, else the sheet), the correction model (when answers were marked),
 // one individualized copy per student of the students file, and the numbered copies 1 to N. Each
 // sheet is written straight in the output format (WriteSheetImage). The settings are checked and
 // the output format resolved once, before the first file: nothing is written when the settings are
 // refused or the output format has no meaning, and the copies are drawn without another check.
 // Files that could not be written are reported after the copies, one message per reason
-// (WriteFailures), and students lines that gave no copy after them, together. Writing the project file, stopping the engine and closing
-// the dialog are left to the caller. The copies are drawn into the engine's sheet, so the preview
-// and its marks are gone afterwards.
+// (WriteFailures), and students lines that gave no copy after them, together. Writing the project
+// file, stopping the engine and closing the dialog are left to the caller. The copies are drawn
+// into the engine's sheet, so the preview and its marks are gone afterwards.
 //
 // Every file reaches its name only whole (filewriting::writeWholeFile), through a temporary of this
 // process's own, so two generations at once in one folder never mix their files; before the first
@@ -66,7 +66,6 @@ public:
     GenerationResult GenerateModels();
 
 private:
-    bool writesCorrectionModel() const;
     bool isFileOfItsKind(std::string_view nativeName) const;
     std::filesystem::path studentsFilePath() const;
     int countStudents() const;

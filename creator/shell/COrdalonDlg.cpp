@@ -53,6 +53,16 @@ constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
+// The controls that show the settings the teacher sets; the model names, which every exchange derives
+// from the project name again, are left out.
+constexpr std::initializer_list<int> kSettingTextControls {
+    IDC_QUESTION_COUNT, IDC_ANSWER_COUNT, IDC_TITLE, IDC_PROJECT_NAME, IDC_COPY_COUNT,
+};
+constexpr std::initializer_list<int> kSettingCheckControls {
+    IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_MODE_DIGITS, IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
+    IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG,
+};
+
 // The format buttons, in the order of kOutputFormats.
 constexpr std::array<int, kOutputFormats.size()> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
     IDC_FORMAT_TGA, IDC_FORMAT_PNG };
@@ -104,6 +114,7 @@ bool COrdalonDlg::OnInitDialog()
     setBitmap(ui::IDCANCEL, IDB_QUIT);
     setBitmap(ui::IDOK, IDB_SAVE);
     UpdateData(false);
+    m_loadedSettings = shownSettings();
     return true;
 }
 
@@ -357,6 +368,7 @@ void COrdalonDlg::OnLoadProject()
     enableCopyControls(m_settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits);
     m_settings.m_strProjectName = ProjectNameFromPath(m_strProjectPath);
     UpdateData(false);
+    m_loadedSettings = shownSettings();
 }
 
 // A format the table does not hold checks no button.
@@ -419,8 +431,31 @@ bool COrdalonDlg::saveProjectFile()
     return save.saved;
 }
 
+// The controls are read as they stand rather than exchanged, so that a box holding no number does
+// not give its message before the question.
+std::vector<std::string> COrdalonDlg::shownSettings() const
+{
+    std::vector<std::string> shown;
+    for (const int id : kSettingTextControls)
+        shown.push_back(text(id));
+    for (const int id : kSettingCheckControls)
+        shown.push_back(isChecked(id) ? "1" : "0");
+    return shown;
+}
+
+bool COrdalonDlg::quitAllowed() const
+{
+    if (m_markedAnswers.empty() && shownSettings() == m_loadedSettings)
+        return true;
+    return ui::messageBoxWithProgramTitle(QuitWithoutSavingText(m_szLanguage), ui::MessageIcon::Warning,
+               ui::MessageButtons::YesNo)
+        == ui::MessageAnswer::Yes;
+}
+
 void COrdalonDlg::OnCancel()
 {
+    if (!quitAllowed())
+        return;
     ShutdownSheetEngine();
     EndDialog(ui::IDCANCEL);
 }

@@ -69,6 +69,9 @@ private:
     bool saveProjectFile();
     void showPreview();
     void keepMarks();
+    std::vector<std::string> shownSettings() const;
+    // Changed settings or marked answers, which Quit would lose; the user then decides.
+    bool quitAllowed() const;
     bool onVisualizationTab() const;
     void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
@@ -94,4 +97,6 @@ private:
     int m_nLastSliderPosition = 0;
     // The answers marked on the preview, kept across renderings of the sheet.
     std::vector<MarkedAnswer> m_markedAnswers;
+    // The settings as their controls showed them at the start or at the last load.
+    std::vector<std::string> m_loadedSettings;
 };

@@ -74,13 +74,13 @@ const std::vector<ControlLocalizedText>& MainDialogToolTips()
             "matrícula. En los otros casos, las hojas contendrán un número preescrito."_w1252 } },
         { ui::IDOK,
             { "Sauvegarde le projet (fichier .ini), le modèle vide, le modèle corrigé si des réponses ont été marquées "
-            "sur l'aperçu et que les copies ne sont pas individualisées, et les copies numérotées ou individualisées. Sur l'aperçu, un clic gauche marque une bonne "
+            "sur l'aperçu (copies individualisées ou non : il garde les bonnes réponses pour la correction des copies), et les copies numérotées ou individualisées. Sur l'aperçu, un clic gauche marque une bonne "
             "réponse et un clic droit annule le dernier marquage."_w1252,
             "Saves the project (.ini file), the empty model, the correction model when answers were marked on the "
-            "preview and the copies are not individualized, and the numbered or individualized copies. On the preview, a left click marks a right answer "
+            "preview (individualized copies or not: it keeps the right answers for correcting the scans), and the numbered or individualized copies. On the preview, a left click marks a right answer "
             "and a right click undoes the last mark.",
             "Guarda el proyecto (fichero .ini), el modelo vacío, el modelo de corrección si se marcaron respuestas en "
-            "la vista previa y las copias no son individualizadas, y las copias numeradas o individualizadas. En la vista previa, un clic izquierdo marca "
+            "la vista previa (copias individualizadas o no: guarda las respuestas correctas para corregir las copias), y las copias numeradas o individualizadas. En la vista previa, un clic izquierdo marca "
             "una respuesta correcta y un clic derecho deshace la última marca."_w1252 } },
     };
     return tips;
@@ -106,4 +106,16 @@ std::string ProjectFileCreateErrorText(
     };
     return substitute(pattern.in(language, TextOrder::FrenchEnglishElseSpanish),
         { fileName, folder, SystemReasonText(language, reason) });
+}
+
+std::string_view QuitWithoutSavingText(const LanguageCode& language)
+{
+    constexpr LocalizedText question {
+        "Les réglages modifiés et les bonnes réponses marquées sur l'aperçu n'ont pas été sauvegardés. "
+        "Quitter sans sauvegarder ?"_w1252,
+        "The changed settings and the right answers marked on the preview have not been saved. Quit without saving?",
+        "Los ajustes modificados y las respuestas correctas marcadas en la vista previa no se han guardado. "
+        "¿Salir sin guardar?"_w1252
+    };
+    return question.in(language, TextOrder::FrenchEnglishElseSpanish);
 }

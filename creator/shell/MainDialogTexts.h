@@ -25,3 +25,5 @@ const std::vector<ControlLocalizedText>& MainDialogTabTitles();
 // folder and the system's reason, in the language where the reason is a common one.
 std::string ProjectFileCreateErrorText(
     const LanguageCode& language, std::string_view fileName, std::string_view folder, std::error_code reason);
+// Asked by Quit, Escape and the close box when changed settings or marked answers would be lost.
+std::string_view QuitWithoutSavingText(const LanguageCode& language);

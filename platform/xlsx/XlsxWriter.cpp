@@ -10,9 +10,35 @@
 #include <filesystem>
 #include <system_error>
 
+#include <locale.h>
 #include <unistd.h>
 
 namespace {
+
+// libxlsxwriter writes its numbers with printf, which follows the C locale: under a French one a
+// mark of 12.5 becomes "12,5", which no reader takes. The thread formats in "C" while it writes,
+// whatever locale the process runs in.
+class CNumbersOnThisThread {
+public:
+    CNumbersOnThisThread()
+        : m_numbers(::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr)))
+        , m_previous(m_numbers ? ::uselocale(m_numbers) : nullptr)
+    {
+    }
+    ~CNumbersOnThisThread()
+    {
+        if (!m_numbers)
+            return;
+        ::uselocale(m_previous);
+        ::freelocale(m_numbers);
+    }
+    CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+    CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+private:
+    locale_t m_numbers;
+    locale_t m_previous;
+};
 
 void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_format* bold)
 {
@@ -110,6 +136,7 @@ FileContents xlsxWorkbookBytes(const WorkbookContents& contents)
     const TemporaryFile file;
     if (file.path().empty())
         return { {}, file.error() };
+    const CNumbersOnThisThread numbers;
     lxw_workbook* workbook = workbook_new(file.path().c_str());
     if (!workbook)
         return { {}, errno ? errno : EIO };

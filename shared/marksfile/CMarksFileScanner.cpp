@@ -6,7 +6,7 @@ bool CMarksFileScanner::OpenFile(const std::filesystem::path& path)
 {
     FileContents contents = ReadWholeFile(path, kLargestFile);
     if (contents.errorNumber != 0) {
-        m_error = { FileAction::Open, contents.errorNumber, path };
+        m_error = { contents.errorNumber, path };
         return false;
     }
     m_bytes = std::move(contents.bytes);

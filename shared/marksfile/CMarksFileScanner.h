@@ -6,12 +6,16 @@
 // patterns are and what the texts mean is the reader's business (MarksFileReader). Only a regular
 // file opens, so a folder, a named pipe or a device never makes the editor wait.
 
-#include "students/marks/CFileError.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+// Why the last file could not be opened: the system's error number and the file's path.
+struct MarksFileOpenError {
+    int errorNumber = 0;
+    std::filesystem::path path;
+};
 
 class CMarksFileScanner {
 public:
@@ -33,7 +37,7 @@ public:
     std::string ReadUpTo(char delimiter);
 
     bool m_bOpen = false;
-    CFileError m_error;
+    MarksFileOpenError m_error;
 
 private:
     int NextByte();

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr MarkWords kFrench { "Prenom", "Verdict", "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
-constexpr MarkWords kEnglish { "First name", "Result", "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
-constexpr MarkWords kSpanish { "Nombre", "Sentencia", "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
+constexpr MarkWords kFrench { "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
+constexpr MarkWords kEnglish { "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
+constexpr MarkWords kSpanish { "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
 
 constexpr std::array kAllWords { &kFrench, &kEnglish, &kSpanish };
 

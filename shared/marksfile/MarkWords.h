@@ -1,7 +1,8 @@
 #pragma once
-// The words of the marks file: the header words the reader looks for, the three verdict words and
-// the doubt words, together with the markers that open its rows and cells. The correcting tool
-// writes the file with them and the marks editor reads it with them, so both take them from here.
+// The words of the marks file's cells: the three verdict words and the doubt words, together with
+// the markers that open its rows and cells. The correcting tool writes the file with them and the
+// marks editor reads it with them, so both take them from here; the header words the reader looks
+// for are the titles of MarksColumns.h.
 // The words of one language are chosen by Tarvel's rule ("FR", then "EN", any other code Spanish);
 // the tests on a text that hold "whatever the language" accept the words of all three.
 
@@ -10,8 +11,6 @@
 #include <string_view>
 
 struct MarkWords {
-    std::string_view firstNameHeader;
-    std::string_view verdictHeader;
     std::string_view pass;
     std::string_view fail;
     std::string_view absent;

@@ -1,22 +1,19 @@
 #pragma once
-// Reads the rows of a marks file into the marks table, and numbers the papers. The file is the
-// correcting program's HTML page, read through the scanner's patterns in the interface language;
-// nothing checks that a cell holds what its place says. Rows are appended to those the table holds
-// already. Filling the list afterwards is left to the caller (CMarkListing).
+// Reads the rows of a marks file, the correcting program's HTML page, through the scanner's
+// patterns in the interface language, walking the columns of MarksColumns.h; nothing checks that a
+// cell holds what its place says. The reader finds the table by the first-name title, else by the
+// verdict title; a row cut by the end of the file is dropped. What becomes of the rows is left to
+// the caller (the marks editor's table).
 
 #include "shared/LanguageCode.h"
+#include "shared/marksfile/MarksColumns.h"
+#include "shared/marksfile/MarksRows.h"
+
+#include <functional>
 
 class CMarksFileScanner;
-class CMarkTable;
 
-struct MarksReading {
-    // False when the first-name header word was not found, whether or not the verdict one was.
-    bool bHasIdentity = false;
-    // Complete rows found after the table was full; they were not read into it.
-    int nRowsLeftOut = 0;
-};
-
-MarksReading ReadMarksFile(CMarksFileScanner& scanner, CMarkTable& table, const LanguageCode& language);
-// Each present row gets 1 plus the number of present rows whose scan link is lower, byte by byte,
-// over the whole table, as four digits; an absent row gets "~".
-void NumberPapers(CMarkTable& table);
+// Hands every complete row to `take`, in the file's order, and returns whether the file has identity
+// columns: Without when the first-name title was not found, whether or not the verdict one was.
+IdentityColumns ReadMarksFileRows(CMarksFileScanner& scanner, const LanguageCode& language,
+    const std::function<void(MarksFileRow&& row)>& take);

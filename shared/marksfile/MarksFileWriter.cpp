@@ -1,26 +1,12 @@
 #include "shared/marksfile/MarksFileWriter.h"
 
-#include "platform/text/Cp1252.h"
 #include "shared/marksfile/MarkWords.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
 
-// The column titles that the editor does not look for; the two it looks for are MarkWords'.
-struct ColumnTitles {
-    std::string_view number, familyName, rawMark, mark, doubt, paper;
-};
-
-constexpr ColumnTitles kFrenchTitles { "Numéro"_w1252, "Nom", "Note brute", "Note sur 20", "Doute", "Copie" };
-constexpr ColumnTitles kEnglishTitles { "Student number", "Name", "Points", "Mark", "Doubt", "Paper" };
-constexpr ColumnTitles kSpanishTitles { "Matrícula"_w1252, "Apellidos", "Puntos", "Nota", "Duda", "Copia" };
-
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kPassColour = "#3399FF";
-constexpr std::string_view kFailColour = "#FF0000";
-constexpr std::string_view kAbsentColour = "#FF00FF";
 
 class HtmlRows {
 public:
@@ -30,13 +16,13 @@ public:
         m_bytes += "</tr>";
         m_bytes += kLineEnd;
     }
-    void cell(std::string_view text, std::string_view before = {}, std::string_view after = {})
+    void cell(const MarksCell& cell)
     {
         m_bytes += "<th>";
         m_bytes += kMarksCellMarker;
-        m_bytes += before;
-        m_bytes += text;
-        m_bytes += after;
+        m_bytes += cell.before;
+        m_bytes += cell.text;
+        m_bytes += cell.after;
         m_bytes += "</th>";
     }
     std::string& bytes() { return m_bytes; }
@@ -45,52 +31,36 @@ private:
     std::string m_bytes;
 };
 
-void WriteHeader(HtmlRows& html, const MarkWords& words, const ColumnTitles& titles, IdentityColumns identity)
+void WriteHeader(HtmlRows& html, IdentityColumns identity, const LanguageCode& language)
 {
     html.beginRow();
-    html.cell(titles.number);
-    if (identity == IdentityColumns::With) {
-        html.cell(titles.familyName);
-        html.cell(words.firstNameHeader);
+    for (const MarksColumn& column : MarksColumns()) {
+        if (column.isIn(identity))
+            html.cell({ std::string(MarksColumnTitle(column, language)) });
     }
-    html.cell(titles.rawMark);
-    html.cell(titles.mark);
-    html.cell(words.verdictHeader);
-    html.cell(titles.doubt);
-    html.cell(titles.paper);
     html.endRow();
 }
 
 void WriteRow(HtmlRows& html, const MarksRow& row, const MarkWords& words, IdentityColumns identity)
 {
-    const bool pass = 2 * row.right >= row.questions;
     html.beginRow();
-    html.cell(row.number);
-    if (identity == IdentityColumns::With) {
-        html.cell(row.familyName);
-        html.cell(row.firstName);
+    for (const MarksColumn& column : MarksColumns()) {
+        if (!column.isIn(identity))
+            continue;
+        if (row.absent && column.rows == ColumnRows::PresentOnly)
+            html.cell({ "-" });
+        else
+            html.cell(column.cell(row, words));
     }
-    html.cell(std::to_string(row.absent ? 0 : row.right) + "/" + std::to_string(row.questions));
-    html.cell(MarkOutOf20(row.absent ? 0 : row.right, row.questions));
-    const std::string_view verdict = row.absent ? words.absent : pass ? words.pass : words.fail;
-    const std::string_view colour = row.absent ? kAbsentColour : pass ? kPassColour : kFailColour;
-    html.cell(verdict, "<font color=\"" + std::string(colour) + "\">", "</font>");
-    html.cell(row.doubt ? words.yes : words.no, "<i>", "</i>");
-    if (row.absent)
-        html.cell("-");
-    else
-        html.cell(row.link, "<a href=\"", "\">" + row.link + "</a>");
     html.endRow();
 }
 
 std::string FileBytes(const std::vector<MarksRow>& rows, IdentityColumns identity, const LanguageCode& language)
 {
     const MarkWords& words = MarkWords::For(language);
-    const ColumnTitles& titles
-        = ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kFrenchTitles, kEnglishTitles, kSpanishTitles);
     HtmlRows html;
     html.bytes() = std::string("<html><body>") + std::string(kLineEnd) + "<table border=\"1\">" + std::string(kLineEnd);
-    WriteHeader(html, words, titles, identity);
+    WriteHeader(html, identity, language);
     for (const MarksRow& row : rows)
         WriteRow(html, row, words, identity);
     html.bytes() += "</table></body></html>";
@@ -114,7 +84,7 @@ bool HoldsInOrder(std::string_view bytes, std::string_view word)
 std::string MarksFileBytes(const std::vector<MarksRow>& rows, IdentityColumns identity, const LanguageCode& language)
 {
     std::string bytes = FileBytes(rows, identity, language);
-    if (identity == IdentityColumns::Without && HoldsInOrder(bytes, MarkWords::For(language).firstNameHeader))
+    if (identity == IdentityColumns::Without && HoldsInOrder(bytes, FirstNameHeader(language)))
         bytes = FileBytes(rows, IdentityColumns::With, language);
     return bytes;
 }

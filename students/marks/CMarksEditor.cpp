@@ -3,13 +3,14 @@
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
 #include "shared/marksfile/MarkWords.h"
-#include "shared/marksfile/MarksFileReader.h"
+#include "students/marks/CFileError.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
+#include "students/marks/MarksTableReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,8 @@ bool CMarksEditor::OpenMarksFile(const std::filesystem::path& path)
 {
     if (m_scanner.OpenFile(path))
         return true;
-    m_messages.showMessage(m_scanner.m_error.Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
+    const CFileError error { FileAction::Open, m_scanner.m_error.errorNumber, m_scanner.m_error.path };
+    m_messages.showMessage(error.Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
     return false;
 }
 
@@ -69,7 +71,7 @@ int CMarksEditor::ReadMarksFile()
     if (!m_scanner.m_bOpen)
         return m_table.GetCount();
     const int firstNewRow = m_table.GetCount();
-    const MarksReading reading = ::ReadMarksFile(m_scanner, m_table, m_szLanguage);
+    const MarksReading reading = AppendMarksFileRows(m_scanner, m_table, m_szLanguage);
     m_bHasIdentity = reading.bHasIdentity;
     if (reading.nRowsLeftOut > 0) {
         m_messages.showMessage(markmessages::RowsLeftOut(m_szLanguage, reading.nRowsLeftOut), markmessages::kProgramTitle,

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -33,10 +33,14 @@ WorkbookCell Number(double value)
     return { {}, value };
 }
 
-// The statistics as the report shows them, to two decimals, so both say the same.
+// The statistics as the report shows them, to two decimals, so both say the same. The text is read
+// back without the C library's locale, whose decimal comma would cut "9.62" to 9.
 WorkbookCell TwoDecimals(double value)
 {
-    return Number(std::strtod(FormatTwoDecimals(value).c_str(), nullptr));
+    const std::string text = FormatTwoDecimals(value);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return Number(shown);
 }
 
 } // namespace

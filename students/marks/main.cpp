@@ -4,7 +4,11 @@
 
 int main(int argc, char* argv[])
 {
-    return RunWindowedProgram(argc, argv, { "tarvel-marks", kTarvelTitle, {}, [] {
+    return RunWindowedProgram(argc, argv, { "tarvel-marks", kTarvelTitle,
+        "Opens Tarvel's marks editor: it reads the marks file that ordalon-correct writes, lets\n"
+        "the teacher correct names and marks, raise or round them, and writes the final report\n"
+        "with the class statistics.\n",
+        {}, [] {
         CMarksEditorApp().InitInstance();
         return 0;
     } });

@@ -4,7 +4,10 @@
 
 int main(int argc, char* argv[])
 {
-    return RunWindowedProgram(argc, argv, { "tarvel", kTarvelTitle, {}, [] {
+    return RunWindowedProgram(argc, argv, { "tarvel", kTarvelTitle,
+        "Builds the class list that Ordalon reads for its individualized copies (the students\n"
+        "file), by hand or from a class list (.xls, .xlsx, .ods or .csv).\n",
+        {}, [] {
         CTarvelApp().InitInstance();
         return 0;
     } });

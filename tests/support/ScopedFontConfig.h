@@ -3,7 +3,8 @@
 // system's own rules (its aliases, Times New Roman's metric twins among them): FONTCONFIG_FILE
 // names a configuration of those folders, which the sheet engine reads afresh at each start, in
 // this process and in the programs that it starts. With no folder, a missing "times.ttf" shows what
-// a system without Times New Roman shows.
+// a system without Times New Roman shows. Its cache folder is open to every user, since a program
+// started under another user reads the same configuration and must write its cache there too.
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,8 @@ public:
     {
         if (const char* previous = std::getenv("FONTCONFIG_FILE"))
             m_previous = previous;
-        std::filesystem::create_directories(m_folder);
+        std::filesystem::create_directories(m_folder / "cache");
+        std::filesystem::permissions(m_folder / "cache", std::filesystem::perms::all);
         const std::filesystem::path file = m_folder / "fonts.conf";
         std::ofstream out(file);
         out << "<?xml version=\"1.0\"?>\n<fontconfig>\n";

@@ -15,15 +15,17 @@ bool BlackInBmp(const std::string& bytes, int x, int y)
 
 } // namespace
 
-TEST_F(BatchToolTest, TheExampleGivesItsModelAndOneCopyPerStudent)
+TEST_F(BatchToolTest, TheExampleGivesItsModelsAndOneCopyPerStudent)
 {
     const std::string project = ReadBytes("Chimie.ini");
     const ToolRun run = RunTool({ "--key", "A,B,CD,,D", "Chimie.ini" });
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(ImagesIn("."), (std::set<std::string> { "ChimieModèleVide.png", "1042.png", "1043.png", "1044.png", "1045.png" }));
+    EXPECT_EQ(ImagesIn("."), (std::set<std::string> { "ChimieModèleVide.png", "ChimieModèleCorrigé.png", "1042.png",
+                                 "1043.png", "1044.png", "1045.png" }));
     EXPECT_EQ(ReadBytes("Chimie.ini"), project);
     EXPECT_EQ(run.errors,
-        "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\n[3/5] 1043.png\n[4/5] 1044.png\n[5/5] 1045.png\n");
+        "[1/6] ChimieModèleVide.png\n[2/6] ChimieModèleCorrigé.png\n[3/6] 1042.png\n[4/6] 1043.png\n[5/6] 1044.png\n"
+        "[6/6] 1045.png\n");
 }
 
 // The language file, the students file, the font and the images all belong to the project's folder,
@@ -161,7 +163,7 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
         c.prepare();
         const ToolRun run = RunTool(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.name;
-        EXPECT_EQ(run.errors, c.message) << c.name;
+        EXPECT_EQ(WithoutLibraryLines(run.errors), c.message) << c.name;
         fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
     }
 }

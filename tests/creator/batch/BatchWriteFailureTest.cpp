@@ -87,13 +87,15 @@ TEST_F(BatchToolTest, AFileThatCannotBeWrittenIsReportedAndNothingHalfWrittenSta
     }
 }
 
-// A small file system of its own, filled up by the run: a tmpfs mounted in a private user and mount
-// namespace, where an unprivileged user may mount one. What the run left there is listed from
-// inside, since the mount goes with the namespace.
+// A small file system of its own, filled up by the run: a tmpfs mounted in a private mount
+// namespace. Root makes one as it is, and permissions play no part in a full disk; any other user
+// needs a private user namespace too, which some systems refuse. What the run left there is listed
+// from inside, since the mount goes with the namespace.
 TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
 {
-    if (RunCommand("unshare -rm true").status != 0)
-        GTEST_SKIP() << "this system lets no unprivileged user mount a file system of its own";
+    const std::string unshare = geteuid() == 0 ? "unshare -m " : "unshare -rm ";
+    if (RunCommand(unshare + "true", "../errors.txt", "../output.txt", RunAs::Caller).status != 0)
+        GTEST_SKIP() << "this system lets this user mount no file system of its own: " << ReadBytes("../errors.txt");
     fs::current_path(m_folder.path());
     fs::create_directory("full");
     fs::permissions("full", fs::perms::all);
@@ -126,8 +128,8 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
         const std::string script = "folder=\"$PWD/$1\"; shift; " + c.mount + kRunAndList;
         std::vector<std::string> arguments { "full" };
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const ToolRun run = RunCommand("unshare -rm sh -c " + quoted(script) + " " + ToolCommand(arguments),
-            "errors.txt", "output.txt");
+        const ToolRun run = RunCommand(unshare + "sh -c " + quoted(script) + " " + ToolCommand(arguments),
+            "errors.txt", "output.txt", RunAs::Caller);
 
         std::istringstream listing(run.output);
         std::string status;

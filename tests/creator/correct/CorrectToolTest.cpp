@@ -6,8 +6,8 @@
 #include "platform/text/FileNames.h"
 #include "shared/ProgramVersion.h"
 #include "shared/marksfile/CMarksFileScanner.h"
-#include "shared/marksfile/MarksFileReader.h"
 #include "students/marks/CMarkTable.h"
+#include "students/marks/MarksTableReading.h"
 #include "support/FileContents.h"
 #include "support/ScanSimulator.h"
 
@@ -50,7 +50,7 @@ std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
     CMarkTable table;
     LanguageCode code;
     code.assign(language);
-    ReadMarksFile(scanner, table, code);
+    AppendMarksFileRows(scanner, table, code);
     std::vector<RowFields> rows;
     for (int i = 0; i < table.GetCount(); ++i) {
         const CMarkRow& row = *table.GetAt(i);
@@ -81,15 +81,20 @@ protected:
     // A sheet of the student with `right` questions answered as the key says and the others wrong.
     GreyImage Sheet(int number, int right, const ScanConditions& conditions = {}) const
     {
+        std::vector<PenMark> marks = Answers(right);
+        for (int position = 0; position < SheetLayout::kDigitCount; ++position)
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+        return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
+    }
+    std::vector<PenMark> Answers(int right) const
+    {
         const SheetLayout layout(m_settings);
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question) {
             const int answer = question < right ? question % 4 : (question + 1) % 4;
             marks.push_back({ layout.answerBox(0, question, answer), Pen::Blot });
         }
-        for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
-        return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
+        return marks;
     }
 };
 
@@ -195,6 +200,32 @@ TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
             << run.errors;
         EXPECT_EQ(ReadBytes("Optique - notes.htm"), "older");
     }
+}
+
+// The key given once to the generation stays in the correction model beside the individualized
+// copies, so their scans are corrected without it.
+TEST_F(CorrectTool, IndividualizedCopiesAreCorrectedFromTheirCorrectionModel)
+{
+    const fs::path model = filenames::nativePath("OptiqueModèleCorrigé.png"_w1252);
+    fs::remove(model);
+    WriteBytes("Optique.ini", "20\r\n4\r\nOptique\r\n1\r\n0\r\n4\r\n0\r\nOptiqueVide\r\n0\r\n");
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini" }, ORDALON_BATCH).status, 0);
+    ASSERT_TRUE(fs::exists(model));
+    ASSERT_TRUE(fs::exists("21002.png"));
+    m_settings.m_nStudentNumberMode = StudentNumberMode::kHandwrittenDigits;
+    m_settings.m_bIndividualized = 1;
+    ASSERT_TRUE(m_engine.RenderSheet(21002, "Jean MARTIN"));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, Answers(14), {}, 7), "scans/martin.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<RowFields> expected {
+        { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "0/20", "0.00", "DEFAILLANT", "non", "" },
+        { "21002", "MARTIN", "Jean", "14/20", "14.00", "ADMIS", "non", "\"scans/martin.png\"" },
+        { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
+    };
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
 }
 
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)

@@ -106,14 +106,19 @@ TEST_F(GenerationTest, MarksGiveACorrectionModelBesideTheUnmarkedEmptyModel)
     EXPECT_EQ(m_progress.position, 2);
 }
 
-TEST_F(GenerationTest, IndividualizedCopiesTakeThePlaceOfTheCorrectionModel)
+TEST_F(GenerationTest, IndividualizedCopiesComeAfterTheCorrectionModel)
 {
     WriteBytes("students.txt", "42\tJean\tDupont\r\n\r\n");
     m_settings.m_bIndividualized = 1;
+    DeriveModelNames(m_settings, m_language);
     preview({ kFirstBox });
     EXPECT_TRUE(generate().complete());
-    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "42.bmp" }));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "MCQCorrectionModel.bmp", "42.bmp" }));
     EXPECT_EQ(differenceFromSheet("MCQEmptyModel.bmp", m_unmarked), "");
+    EXPECT_EQ(differenceFromSheet("MCQCorrectionModel.bmp", m_marked), "");
+    EXPECT_EQ(differenceFromRendering("42.bmp", 42, "Jean Dupont"), "") << "the copy carries no mark";
+    EXPECT_EQ(m_progress.filesWritten, (std::vector<std::string> { "MCQEmptyModel.bmp", "MCQCorrectionModel.bmp", "42.bmp" }));
+    EXPECT_EQ(m_progress.range, 3);
 }
 
 TEST_F(GenerationTest, NumberedCopiesCarryTheirNumber)

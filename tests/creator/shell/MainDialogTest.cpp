@@ -326,6 +326,7 @@ TEST_F(MainDialog, QuitEscapeAndTheCloseBoxEndWithoutWritingAnything)
         COrdalonDlg shown;
         shown.open();
         static_cast<QLineEdit*>(shown.control(IDC_PROJECT_NAME))->setText("Exam");
+        messages.answer(ui::MessageAnswer::Yes);
         quit(shown);
         EXPECT_EQ(shown.endResult(), ui::IDCANCEL);
         EXPECT_FALSE(shown.m_engine.isStarted());

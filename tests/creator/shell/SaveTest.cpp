@@ -136,7 +136,7 @@ TEST_F(Save, ARightClickOnEnteringTheTabWritesTheSheetShownNotABlankPage)
     EXPECT_EQ(correction.pixelColor(40, 20), Qt::black) << "the corner mark is drawn";
 }
 
-TEST_F(Save, MarksWithIndividualizedCopiesWriteNoCorrectionModel)
+TEST_F(Save, MarksWithIndividualizedCopiesWriteTheCorrectionModelToo)
 {
     start("EN");
     WriteBytes("students.txt", "42\tJean\tDupont\r\n");
@@ -145,8 +145,12 @@ TEST_F(Save, MarksWithIndividualizedCopiesWriteNoCorrectionModel)
     selectTab(2);
     mark(box(0, 0));
     save();
-    EXPECT_EQ(filesInFolder(), with(kStartFiles, { "students.txt", "MCQ.ini", "MCQEmptyModel.bmp", "42.bmp" }));
+    EXPECT_EQ(filesInFolder(),
+        with(kStartFiles, { "students.txt", "MCQ.ini", "MCQEmptyModel.bmp", "MCQCorrectionModel.bmp", "42.bmp" }));
     EXPECT_FALSE(isFilledIn(image("MCQEmptyModel.bmp"), box(0, 0)));
+    EXPECT_TRUE(isFilledIn(image("MCQCorrectionModel.bmp"), box(0, 0)));
+    EXPECT_FALSE(isFilledIn(image("42.bmp"), box(0, 0)));
+    EXPECT_EQ(dialog.progressPosition(IDC_PROGRESS), 3);
 }
 
 TEST_F(Save, ThreeNumberedCopiesInDigitsMode)

@@ -1,9 +1,7 @@
-#include "creator/reader/ClassMarks.h"
 #include "platform/text/Cp1252.h"
 #include "shared/marksfile/CMarksFileScanner.h"
 #include "shared/marksfile/MarksFileReader.h"
 #include "shared/marksfile/MarksFileWriter.h"
-#include "students/marks/CMarkTable.h"
 
 #include "support/CurrentFolder.h"
 
@@ -23,19 +21,16 @@ LanguageCode Language(const char* code)
 // number, family name, first name, raw mark, mark, verdict, doubt, scan link
 using RowFields = std::vector<std::string>;
 
-MarksReading ReadBack(const std::string& bytes, const LanguageCode& language, std::vector<RowFields>& rows)
+// Whether the file read back has identity columns.
+bool ReadBack(const std::string& bytes, const LanguageCode& language, std::vector<RowFields>& rows)
 {
     std::ofstream("marks.htm", std::ios::binary) << bytes;
     CMarksFileScanner scanner;
     EXPECT_TRUE(scanner.OpenFile("marks.htm"));
-    CMarkTable table;
-    const MarksReading reading = ReadMarksFile(scanner, table, language);
-    for (int i = 0; i < table.GetCount(); ++i) {
-        const CMarkRow& row = *table.GetAt(i);
-        rows.push_back({ row.m_strNumber, row.m_strName, row.m_strFirstName, row.m_strRawMark, row.m_strMark,
-            row.m_strVerdict, row.m_strDoubt, row.m_strScanLink });
-    }
-    return reading;
+    const IdentityColumns identity = ReadMarksFileRows(scanner, language, [&](MarksFileRow&& row) {
+        rows.push_back({ row.number, row.familyName, row.firstName, row.rawMark, row.mark, row.verdict, row.doubt, row.link });
+    });
+    return identity == IdentityColumns::With;
 }
 
 std::vector<MarksRow> ClassRows()
@@ -69,9 +64,9 @@ TEST(MarksFileRoundTrip, TheEditorsReaderReadsEveryRowInEachLanguageWithAndWitho
         const bool with = c.identity == IdentityColumns::With;
         const auto name = [with](std::string_view text) { return with ? std::string(text) : std::string(); };
         std::vector<RowFields> rows;
-        const MarksReading reading = ReadBack(MarksFileBytes(ClassRows(), c.identity, Language(c.language)), Language(c.language), rows);
+        const bool hasIdentity = ReadBack(MarksFileBytes(ClassRows(), c.identity, Language(c.language)), Language(c.language), rows);
 
-        EXPECT_EQ(reading.bHasIdentity, with) << c.language;
+        EXPECT_EQ(hasIdentity, with) << c.language;
         const std::vector<RowFields> expected = {
             { "21001", name("LEFÈVRE"_w1252), name("Amélie"_w1252), "27/40", "13.50", c.pass, c.no, "\"scans/a.png\"" },
             { "21002", name("MARTIN"), name("Jean "), "19/40", "9.50", c.fail, c.yes, "\"scans/b.tif#page=2\"" },
@@ -88,10 +83,33 @@ TEST(MarksFileRoundTrip, AFileWhoseLinksSpellTheFirstNameWordIsWrittenWithIdenti
     // The editor would find "Nombre" letter by letter in these links and read the rows wrongly.
     std::vector<MarksRow> rows { { "7", "?", "?", 1, 2, false, false, "Nombre/a.png" } };
     std::vector<RowFields> read;
-    const MarksReading reading = ReadBack(MarksFileBytes(rows, IdentityColumns::Without, Language("ES")), Language("ES"), read);
+    const bool hasIdentity = ReadBack(MarksFileBytes(rows, IdentityColumns::Without, Language("ES")), Language("ES"), read);
 
-    EXPECT_TRUE(reading.bHasIdentity);
+    EXPECT_TRUE(hasIdentity);
     EXPECT_EQ(read, (std::vector<RowFields> { { "7", "?", "?", "1/2", "10.00", "APROBADO", "no", "\"Nombre/a.png\"" } }));
+}
+
+TEST(MarksFileRoundTrip, AnAbsentRowsLinkCellIsNotReadSoTheRowsAfterItKeepTheirs)
+{
+    // The correcting tool writes the students in their file's order, so an absent row may come first.
+    const std::vector<MarksRow> rows { { "21004", "MOREAU", "Paul", 0, 40, true, false, "" },
+        { "21001", "DUPONT", "Jean", 27, 40, false, false, "scans/a.png" }, { "21005", "PETIT", std::string("Léa"_w1252), 0, 40, true, false, "" },
+        { "21002", "MARTIN", "Marie", 12, 40, false, true, "scans/b.png" } };
+    for (const IdentityColumns identity : { IdentityColumns::With, IdentityColumns::Without }) {
+        ScopedCurrentFolder folder;
+        const bool with = identity == IdentityColumns::With;
+        const auto name = [with](std::string_view text) { return with ? std::string(text) : std::string(); };
+        std::vector<RowFields> read;
+        ReadBack(MarksFileBytes(rows, identity, Language("FR")), Language("FR"), read);
+
+        const std::vector<RowFields> expected = {
+            { "21004", name("MOREAU"), name("Paul"), "0/40", "0.00", "DEFAILLANT", "non", "" },
+            { "21001", name("DUPONT"), name("Jean"), "27/40", "13.50", "ADMIS", "non", "\"scans/a.png\"" },
+            { "21005", name("PETIT"), name("Léa"_w1252), "0/40", "0.00", "DEFAILLANT", "non", "" },
+            { "21002", name("MARTIN"), name("Marie"), "12/40", "6.00", "REFUSE", "oui", "\"scans/b.png\"" },
+        };
+        EXPECT_EQ(read, expected) << (with ? "with identity" : "without identity");
+    }
 }
 
 TEST(MarksFileRoundTrip, TheMarkOutOf20HasTwoDecimalsRoundedHalfUp)
@@ -102,24 +120,4 @@ TEST(MarksFileRoundTrip, TheMarkOutOf20HasTwoDecimalsRoundedHalfUp)
     };
     for (const auto& [fraction, text] : cases)
         EXPECT_EQ(MarkOutOf20(fraction.first, fraction.second), text) << fraction.first << "/" << fraction.second;
-}
-
-TEST(ClassMarks, StudentsComeInTheirFileOrderAbsentOnesIncludedAndUnknownPagesLast)
-{
-    const std::vector<StudentRecord> students { { 10, "Ana", "ROSS" }, { 11, "Ben", "KING" }, { 12, "Cy", "LEE" } };
-    const std::vector<MarkedPage> pages { { 12, 5, false, "p1.png" }, { 99, 3, true, "p2.png" }, { std::nullopt, 1, true, "p3.png" },
-        { 10, 4, false, "p4.png" } };
-
-    const std::vector<MarksRow> rows = ClassMarks(pages, students, 6);
-
-    ASSERT_EQ(rows.size(), 5u);
-    const std::vector<std::tuple<std::string, std::string, bool, int, std::string>> seen = [&] {
-        std::vector<std::tuple<std::string, std::string, bool, int, std::string>> out;
-        for (const MarksRow& row : rows)
-            out.emplace_back(row.number, row.familyName, row.absent, row.right, row.link);
-        return out;
-    }();
-    const decltype(seen) expected { { "10", "ROSS", false, 4, "p4.png" }, { "11", "KING", true, 0, "" },
-        { "12", "LEE", false, 5, "p1.png" }, { "99", "?", false, 3, "p2.png" }, { "?", "?", false, 1, "p3.png" } };
-    EXPECT_EQ(seen, expected);
 }

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,7 +24,39 @@ int CheckAgainstReport(const std::filesystem::path& workbook, const std::filesys
     return std::system(command.c_str());
 }
 
+// The process's C locale set to a French one for the life of the object, as a French desktop leaves
+// it for a program that has not put its numbers back to "C".
+class ScopedFrenchLocale {
+public:
+    ScopedFrenchLocale()
+        : m_previous(std::setlocale(LC_ALL, nullptr))
+        , m_set(std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr)
+    {
+    }
+    ~ScopedFrenchLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+    bool set() const { return m_set; }
+
+private:
+    std::string m_previous;
+    bool m_set;
+};
+
 } // namespace
+
+// Under a French locale the C library writes 12.5 as "12,5": the workbook still holds the numbers a
+// reader takes, those of the report written beside it.
+TEST(MarksWorkbook, UnderAFrenchLocaleItHoldsTheReportsNumbers)
+{
+    const ScopedFrenchLocale french;
+    ASSERT_TRUE(french.set()) << "the locale fr_FR.UTF-8 is needed; scripts/setup.sh generates it";
+    ScopedCurrentFolder folder;
+    RecordedEditor recorded;
+    ASSERT_EQ(recorded.Read("fr-identite.htm"), 4);
+    recorded.EndLabelEdit(1, kColumnMark, "12.5");
+    ASSERT_TRUE(recorded.editor.WriteFinalReport(folder.path(), "Chimie", PaperNumbers::Written));
+    EXPECT_NE(ReadBytes("Notes (finales).htm").find(">12.5<"), std::string::npos);
+    EXPECT_EQ(CheckAgainstReport(folder.path() / "Notes (finales).xlsx", folder.path() / "Notes (finales).htm"), 0);
+}
 
 TEST(MarksWorkbook, HoldsTheReportsRowsMarksAsNumbersItsStatisticsAndAChartOfTheMarks)
 {

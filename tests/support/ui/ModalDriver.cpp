@@ -1,5 +1,7 @@
 #include "support/ui/ModalDriver.h"
 
+#include "platform/ui/NumericLocale.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -50,7 +52,9 @@ QApplication& application()
     static QApplication* instance = [] {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        ui::keepNumbersInTheCLocale();
+        return made;
     }();
     return *instance;
 }
