@@ -188,12 +188,12 @@ void BM_FiveHundredCopiesByThreads(benchmark::State& state)
     };
     const auto pdfPages = [&](int threads) {
         return millisecondsOf([&] {
-            SheetPdf pdf("Chimie organique", Paper::A4);
+            SheetPdf pdf("Chimie organique", Paper::A4, "copies.pdf");
             GenerationOutput output;
             output.threads = threads;
             output.images = false;
             output.pdf = &pdf;
-            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete() || pdf.write("copies.pdf"))
+            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete() || pdf.write())
                 state.SkipWithError("the PDF was not written");
         });
     };
