@@ -41,7 +41,7 @@ bool IsAbsentWord(std::string_view text)
     return IsWordOfAnyLanguage(text, &MarkWords::absent);
 }
 
-bool IsDoubtWord(std::string_view text)
+bool IsYesWord(std::string_view text)
 {
     return IsWordOfAnyLanguage(text, &MarkWords::yes);
 }

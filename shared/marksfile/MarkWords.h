@@ -24,7 +24,8 @@ inline constexpr std::string_view kMarksRowMarker = "</tr><tr width=\"150\" heig
 inline constexpr std::string_view kMarksCellMarker = "<align=\"CENTER\">";
 inline constexpr std::string_view kMarksLinkMarker = "<align=\"CENTER\"><a href=";
 
+// Whether a cell holds that word in any of the languages, since the editor reads a file of any.
 bool IsPassWord(std::string_view text);
 bool IsFailWord(std::string_view text);
 bool IsAbsentWord(std::string_view text);
-bool IsDoubtWord(std::string_view text);
+bool IsYesWord(std::string_view text);

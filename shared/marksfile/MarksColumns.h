@@ -40,7 +40,7 @@ struct MarksCell {
 // CMarksFileScanner matches them), then reads up to the delimiter.
 struct CellReading {
     enum class EmptyCell {
-        AsRead,          // the closing tag that follows it, as the scanner reads an empty cell
+        AsRead, // the closing tag that follows it, as the scanner reads an empty cell
         AsQuestionMark, // the names: a text beginning with "<" reads as "?"
     };
     std::array<std::string_view, 2> patterns; // an empty one is not scanned for

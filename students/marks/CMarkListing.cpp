@@ -88,7 +88,7 @@ std::vector<CListCell> CMarkListing::CellsOf(const CMarkRow& row) const
     cells.push_back(Cell(kColumnRawMark, row.m_strRawMark, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour));
     cells.push_back(Cell(kColumnMark, row.m_strMark, CellKind::Editable, kListDefaultColour, MarkBackground(row)));
     cells.push_back(Cell(kColumnVerdict, row.m_strVerdict, CellKind::ReadOnly, kListDefaultColour, VerdictBackground(row.m_strVerdict)));
-    cells.push_back(Cell(kColumnDoubt, row.m_strDoubt, CellKind::ReadOnly, IsDoubtWord(row.m_strDoubt) ? kRedText : kBlackText,
+    cells.push_back(Cell(kColumnDoubt, row.m_strDoubt, CellKind::ReadOnly, IsYesWord(row.m_strDoubt) ? kRedText : kBlackText,
         kListDefaultColour));
     cells.push_back(Cell(kColumnPaper, row.m_strPaper, CellKind::ReadOnly, kListDefaultColour, kListDefaultColour));
     cells.push_back(Cell(kColumnIdentity, row.m_strIdentityFlag, CellKind::ReadOnly,

@@ -200,7 +200,7 @@ void CMarksEditDlg::OnBrowse()
     // A file that cannot be opened leaves the list and the table as they were.
     if (m_editor.OpenMarksFile(filenames::nativePath(m_strFilePath))) {
         ClearList();
-        m_editor.ReadMarksFile();
+        m_editor.ReadOpenedFileIntoTable();
         MatchColumns();
         m_list->ClearSortIndicator();
         FillList();

@@ -66,7 +66,7 @@ bool CMarksEditor::OpenMarksFile(const std::filesystem::path& path)
     return false;
 }
 
-int CMarksEditor::ReadMarksFile()
+int CMarksEditor::ReadOpenedFileIntoTable()
 {
     if (!m_scanner.m_bOpen)
         return m_table.GetCount();

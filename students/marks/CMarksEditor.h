@@ -44,7 +44,7 @@ public:
     bool OpenMarksFile(const std::filesystem::path& path);
     // Appends the rows of the open file to the table, numbers the papers again over every row and
     // returns the row count. Tells the user how many rows did not fit into the table.
-    int ReadMarksFile();
+    int ReadOpenedFileIntoTable();
 
     // The list's columns follow the last file read: nine with identity columns, seven without.
     int ColumnCount() const;

@@ -98,7 +98,7 @@ TEST(BadInputFiles, EveryReaderRefusesAtOnceWithItsOpenMessageAndLosesNothing)
         MessageRecorder marksMessages;
         CMarksEditor editor(marksMessages);
         ASSERT_TRUE(editor.OpenMarksFile(TEST_DATA_DIR "/../students/marks/files/fr-identite.htm"));
-        const int rows = editor.ReadMarksFile();
+        const int rows = editor.ReadOpenedFileIntoTable();
         EXPECT_FALSE(editor.OpenMarksFile(bad));
         ASSERT_EQ(marksMessages.shown.size(), 1u);
         EXPECT_NE(marksMessages.shown[0].text.find(filenames::windows1252Name(bad)), std::string::npos);

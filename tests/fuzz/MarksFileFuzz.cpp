@@ -54,7 +54,7 @@ void RunOperation(CMarksEditor& editor, FuzzedDataProvider& script)
         break;
     }
     default:
-        editor.ReadMarksFile();
+        editor.ReadOpenedFileIntoTable();
         break;
     }
 }
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = WriteFuzzFile("notes.htm", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
     if (!editor.OpenMarksFile(path))
         return 0;
-    editor.ReadMarksFile();
+    editor.ReadOpenedFileIntoTable();
     editor.ListRows();
     for (int i = 0; i < kLongestScript && script.remaining_bytes() > 0; ++i)
         RunOperation(editor, script);

@@ -68,7 +68,7 @@ void ReadNumberAndList(benchmark::State& state)
     ClassEditor classEditor;
     for (auto _ : state) {
         classEditor.editor.m_table.RemoveAll();
-        const int rows = classEditor.editor.ReadMarksFile();
+        const int rows = classEditor.editor.ReadOpenedFileIntoTable();
         const auto cells = classEditor.editor.ListRows();
         if (rows != CMarkTable::kCapacity || cells.size() != static_cast<std::size_t>(rows))
             state.SkipWithError("the class file did not read whole");
@@ -79,7 +79,7 @@ void ReadNumberAndList(benchmark::State& state)
 void SortByColumn(benchmark::State& state)
 {
     ClassEditor classEditor;
-    classEditor.editor.ReadMarksFile();
+    classEditor.editor.ReadOpenedFileIntoTable();
     const int listColumn = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,7 +94,7 @@ void SortByColumn(benchmark::State& state)
 void SortAlreadySorted(benchmark::State& state)
 {
     ClassEditor classEditor;
-    classEditor.editor.ReadMarksFile();
+    classEditor.editor.ReadOpenedFileIntoTable();
     const int listColumn = static_cast<int>(state.range(0));
     classEditor.editor.SortByColumn(listColumn);
     for (auto _ : state)
@@ -104,7 +104,7 @@ void SortAlreadySorted(benchmark::State& state)
 void UpdateMarks(benchmark::State& state)
 {
     ClassEditor classEditor;
-    classEditor.editor.ReadMarksFile();
+    classEditor.editor.ReadOpenedFileIntoTable();
     for (auto _ : state) {
         const MarksUpdate update = classEditor.editor.UpdateMarks("0.5", -1);
         benchmark::DoNotOptimize(update.cells.data());

@@ -32,7 +32,7 @@ std::vector<MarksRow> RowsAsMarked(const CMarksEditor& editor)
         row.right = std::stoi(read.m_strRawMark.substr(0, slash));
         row.questions = std::stoi(read.m_strRawMark.substr(slash + 1));
         row.absent = IsAbsentWord(read.m_strVerdict);
-        row.doubt = IsDoubtWord(read.m_strDoubt);
+        row.doubt = IsYesWord(read.m_strDoubt);
         if (!row.absent)
             row.link = read.m_strScanLink.substr(1, read.m_strScanLink.size() - 2); // the quotes are the writer's
         rows.push_back(row);
@@ -44,7 +44,7 @@ std::string FinalReport(RecordedEditor& recorded, const fs::path& marksFile, con
 {
     fs::create_directory(folder);
     EXPECT_TRUE(recorded.editor.OpenMarksFile(marksFile));
-    recorded.editor.ReadMarksFile();
+    recorded.editor.ReadOpenedFileIntoTable();
     EXPECT_TRUE(recorded.editor.WriteFinalReport(folder, "Chimie", PaperNumbers::Written));
     for (const auto& entry : fs::directory_iterator(folder))
         return ReadBytes(entry.path());

@@ -95,7 +95,7 @@ TEST(MarksFileReader, ARowCutByTheEndOfTheFileIsDropped)
     WriteBytes("cut.htm", Cut(ReadBytes(MarksFixture("fr-identite.htm")), "LEROY"));
     RecordedEditor recorded;
     ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "cut.htm"));
-    EXPECT_EQ(recorded.editor.ReadMarksFile(), 2);
+    EXPECT_EQ(recorded.editor.ReadOpenedFileIntoTable(), 2);
     EXPECT_EQ(TableFields(recorded.editor), std::vector<RowFields>(kFrenchWithIdentity.begin(), kFrenchWithIdentity.begin() + 2));
 }
 
@@ -147,7 +147,7 @@ TEST(MarksFileReader, RowsBeyondTheTableCapacityAreLeftOutAndCounted)
     WriteBytes("big.htm", bytes + "</tr></table></html>");
     RecordedEditor recorded;
     ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "big.htm"));
-    EXPECT_EQ(recorded.editor.ReadMarksFile(), CMarkTable::kCapacity);
+    EXPECT_EQ(recorded.editor.ReadOpenedFileIntoTable(), CMarkTable::kCapacity);
     EXPECT_EQ(recorded.Row(CMarkTable::kCapacity - 1).m_strNumber, std::to_string(CMarkTable::kCapacity));
     const ShownMessage expected { std::string("Le tableau de notes contient au plus 2048 étudiants : 2 étudiant(s) du "
                                               "fichier n'ont pas été lus."_w1252),
@@ -164,7 +164,7 @@ TEST(MarksFileReader, MarksThatAreNotFiniteNumbersAreKeptAsReadAndNamed)
     WriteBytes("infinies.htm", bytes);
     RecordedEditor recorded;
     ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "infinies.htm"));
-    EXPECT_EQ(recorded.editor.ReadMarksFile(), 4);
+    EXPECT_EQ(recorded.editor.ReadOpenedFileIntoTable(), 4);
     EXPECT_EQ(recorded.Row(0).m_strMark, "inf");
     EXPECT_EQ(recorded.Row(1).m_strMark, "1e999");
     const ShownMessage expected { std::string("Ces notes du fichier ne sont pas des nombres ; elles ne comptent dans aucun "

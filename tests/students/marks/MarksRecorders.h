@@ -85,7 +85,7 @@ struct RecordedEditor {
     {
         if (!editor.OpenMarksFile(MarksFixture(fixture)))
             return -1;
-        return editor.ReadMarksFile();
+        return editor.ReadOpenedFileIntoTable();
     }
     CMarkRow& Row(int index) { return *editor.m_table.GetAt(index); }
     // The operations as the dialog runs them, their changed cells kept in the list.

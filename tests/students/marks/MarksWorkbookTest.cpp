@@ -93,7 +93,7 @@ TEST(MarksWorkbook, MarksAreNumbersAsTheStatisticsReadThem)
     WriteBytes("infinies.htm", bytes);
     RecordedEditor recorded;
     ASSERT_TRUE(recorded.editor.OpenMarksFile(folder.path() / "infinies.htm"));
-    ASSERT_EQ(recorded.editor.ReadMarksFile(), 4);
+    ASSERT_EQ(recorded.editor.ReadOpenedFileIntoTable(), 4);
     recorded.editor.EndLabelEdit(2, kColumnMark, "12,5");
 
     const WorkbookContents contents
