@@ -156,7 +156,7 @@ void ModelGenerator::writeSheet(const SheetBitmap& sheet, const std::string& bas
     });
 }
 
-// Runs on a writer thread: it reads the output format and the language, which stay as they are meanwhile.
+// Runs on a writer thread: it reads the output format, which stays as it is meanwhile.
 SheetOutcome ModelGenerator::writeFiles(SheetPixels& pixels, const std::string& baseName) const
 {
     SheetOutcome outcome;
