@@ -5,6 +5,7 @@
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
@@ -16,7 +17,9 @@
 #include "platform/text/FileWriting.h"
 #include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
+#include "shared/marksfile/MarksFileTexts.h"
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
 
@@ -87,22 +90,32 @@ std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFol
     std::filesystem::path relative = std::filesystem::relative(page.file, marksFolder, error);
     if (error || relative.empty())
         relative = page.file;
-    std::string link = filenames::windows1252Name(relative.generic_string());
-    if (page.pageCount > 1)
-        link += "#page=" + std::to_string(page.index + 1);
-    return link;
+    return MarksFileLink(filenames::windows1252Name(relative.generic_string()), page.index, page.pageCount);
 }
 
-// Writes beside the final name and renames, so that the name holds a whole file or nothing new.
-bool WriteWhole(const std::filesystem::path& file, const std::string& bytes)
+// A name that the marks file cannot hold as it is gets a look-alike there; the teacher is told which.
+void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& language, ConsoleReporter& reporter)
 {
-    std::filesystem::path partial = file;
-    partial += ".part";
-    if (!filewriting::writeWholeFile(partial, bytes).ok())
-        return false;
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    return !error;
+    for (const MarksRow& row : rows) {
+        for (const std::string* name : { &row.familyName, &row.firstName }) {
+            if (const std::string written = MarksFileName(*name); written != *name)
+                showError(reporter, NameWrittenAsText(language, *name, written), language);
+        }
+    }
+}
+
+// The marks file reaches its name whole, from a temporary of this run's own, so that two runs at once
+// never mix their rows; a killed run's temporary is cleared by the next one.
+std::optional<std::error_code> WriteMarksFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    const std::string name = file.filename().string();
+    filewriting::removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
+    const filewriting::WriteResult written = filewriting::writeWholeFile(file, bytes);
+    if (written.ok())
+        return std::nullopt;
+    if (written.failure == filewriting::WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::permission_denied);
+    return std::error_code(written.errorNumber, std::generic_category());
 }
 
 std::filesystem::path Absolute(const std::filesystem::path& path, const std::filesystem::path& start)
@@ -150,6 +163,11 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     failures += ReadScanPages(pages, reader, jobs, language, reporter);
     engine.ShutdownSheetEngine();
+    // A table of absent students would replace the marks of an earlier run for nothing.
+    if (std::none_of(pages.begin(), pages.end(), [](const ScanPage& page) { return page.reading.has_value(); })) {
+        showError(reporter, NoPageReadText(language, filenames::windows1252Name(out)), language);
+        return kFailure;
+    }
 
     std::vector<MarkedPage> marked;
     std::vector<std::string> markedNames;
@@ -171,8 +189,10 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
-    if (!WriteWhole(out, MarksFileBytes(rows, identity, language))) {
-        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out)), language);
+    NameStandIns(rows, language, reporter);
+    if (const auto problem = WriteMarksFile(out, MarksFileBytes(rows, identity, language))) {
+        showError(reporter, MarksFileFailedText(language, filenames::windows1252Name(out), SystemReasonText(language, *problem)),
+            language);
         return kFailure;
     }
     return failures == 0 ? kSuccess : kFailure;

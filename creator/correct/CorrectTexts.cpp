@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
@@ -85,11 +86,29 @@ std::string ModelUnreadableText(const LanguageCode& language, std::string_view m
     return substitute(pattern.in(language, kOrder), { model });
 }
 
-std::string MarksFileFailedText(const LanguageCode& language, std::string_view file)
+std::string MarksFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
 {
-    constexpr LocalizedText pattern { "Impossible d'écrire le fichier de notes %1"_w1252, "Unable to write the marks file %1",
-        "Imposible escribir el archivo de notas %1" };
-    return substitute(pattern.in(language, kOrder), { file });
+    constexpr LocalizedText pattern { "Impossible d'écrire le fichier de notes %1 : %2"_w1252,
+        "Unable to write the marks file %1: %2", "Imposible escribir el archivo de notas %1: %2" };
+    return substitute(pattern.in(language, kOrder), { file, reason });
+}
+
+std::string NameWrittenAsText(const LanguageCode& language, std::string_view name, std::string_view written)
+{
+    constexpr LocalizedText pattern { "Le nom %1 est écrit %2 dans le fichier de notes, qui ne peut contenir < ni >"_w1252,
+        "The name %1 is written as %2 in the marks file, which cannot hold < or >",
+        "El nombre %1 se escribe %2 en el archivo de notas, que no puede contener < ni >" };
+    return substitute(pattern.in(language, kOrder), { name, written });
+}
+
+std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile)
+{
+    constexpr LocalizedText pattern {
+        "Aucune page n'a été lue dans les scans donnés : le fichier de notes %1 n'est pas écrit"_w1252,
+        "No page was read from the scans given: the marks file %1 is not written",
+        "No se leyó ninguna página de los escaneos indicados: el archivo de notas %1 no se escribe"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { marksFile });
 }
 
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount)

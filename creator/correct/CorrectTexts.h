@@ -1,7 +1,6 @@
 #pragma once
-// The texts of ordalon-correct in French, English and Spanish, chosen like every Ordalon text
-// ("FR", then "EN", else Spanish). File names come in as Windows-1252 and all texts are
-// Windows-1252.
+// The texts of ordalon-correct in every language, in Ordalon's text order. File names come in as
+// Windows-1252 and all texts are Windows-1252.
 
 #include "shared/LanguageCode.h"
 
@@ -19,6 +18,8 @@ std::string PageUnreadableText(const LanguageCode& language, std::string_view pa
 std::string NoCornerMarksText(const LanguageCode& language, std::string_view page);
 std::string NoCorrectionModelText(const LanguageCode& language, std::string_view model);
 std::string ModelUnreadableText(const LanguageCode& language, std::string_view model);
-std::string MarksFileFailedText(const LanguageCode& language, std::string_view file);
+std::string MarksFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason);
+std::string NameWrittenAsText(const LanguageCode& language, std::string_view name, std::string_view written);
+std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile);
 // "scans/a.tif page 2", or the file alone when it has one page.
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount);

@@ -25,7 +25,7 @@ filewriting::WriteResult WriteSheetImage(const SheetPixels& pixels, std::string_
         return pixels.saveBmp(outputFile(baseName, format));
     ImageFile image;
     image.loadEncoded(pixels.bmpBytes(), ImageFormat::Bmp);
-    return image.save(outputFile(baseName, format), *format.conversion);
+    return image.save(outputFile(baseName, format), *format.conversion, format.save);
 }
 
 ImageExporter::ImageExporter(const OutputFormat& format, const LanguageCode& language, MessageSink& messages)
@@ -52,7 +52,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
             std::filesystem::remove(bmpFile, ignored);
         return false;
     }
-    const bool saved = image.save(outputFile(baseName, m_format), *m_format.conversion).ok();
+    const bool saved = image.save(outputFile(baseName, m_format), *m_format.conversion, m_format.save).ok();
     if (!saved)
         reportFailure();
     std::filesystem::remove(bmpFile, ignored);

@@ -119,10 +119,3 @@ std::vector<char32_t> LettersFileNamesCannotHold(std::string_view utf8Name)
         letters.push_back(U'?');
     return letters;
 }
-
-std::string_view ProjectFileOpenErrorText(const LanguageCode& language)
-{
-    return LocalizedText { "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",
-        "Imposible abrir el fichero de configuración"_w1252 }
-        .in(language, TextOrder::FrenchEnglishElseSpanish);
-}

@@ -39,5 +39,3 @@ std::string ProjectNameFromPath(std::string_view windows1252Path);
 // or as "?", so that two projects would share their files, and "?" itself, which stands for them
 // and which no Windows file name may hold.
 std::vector<char32_t> LettersFileNamesCannotHold(std::string_view utf8Name);
-// "Impossible d'ouvrir le fichier de configuration" in the language; its caption is ErrorCaption.
-std::string_view ProjectFileOpenErrorText(const LanguageCode& language);

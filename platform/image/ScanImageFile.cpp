@@ -148,8 +148,15 @@ bool ScanImageFile::save(const GreyImage& image, const std::filesystem::path& fi
     FIBITMAP* bitmap = libraryBitmap(image);
     if (!bitmap)
         return false;
-    const bool saved = format == ScanSaveFormat::Jpeg ? FreeImage_Save(FIF_JPEG, bitmap, file.c_str(), jpegQuality)
-                                                      : FreeImage_Save(FIF_PNG, bitmap, file.c_str(), 0);
+    if (format == ScanSaveFormat::ColourJpeg) {
+        FIBITMAP* colour = FreeImage_ConvertTo24Bits(bitmap);
+        FreeImage_Unload(bitmap);
+        if (!colour)
+            return false;
+        bitmap = colour;
+    }
+    const bool saved = format == ScanSaveFormat::Png ? FreeImage_Save(FIF_PNG, bitmap, file.c_str(), 0)
+                                                     : FreeImage_Save(FIF_JPEG, bitmap, file.c_str(), jpegQuality);
     FreeImage_Unload(bitmap);
     return saved;
 }

@@ -5,8 +5,8 @@
 // (ImageFile::startLibrary). Opening fails for a missing file or one the library does not know;
 // a page fails when its pixels cannot be decoded. A truncated file may still decode, with its
 // missing part in the library's own filler; it is the reader's task to find that nothing is there.
-// Saving writes the grey page for the tests' simulated scans: PNG, JPEG at a given quality, or
-// all pages into one TIFF. Nothing is printed: the TIFF library's own complaints are silenced.
+// Saving writes the grey page for the tests' simulated scans: PNG, JPEG (grey or colour) at a given
+// quality, or all pages into one TIFF. Nothing is printed: the TIFF library's own complaints are silenced.
 // Objects are not shared between threads; separate objects may be used at
 // once from several threads.
 
@@ -19,6 +19,7 @@
 enum class ScanSaveFormat {
     Png,
     Jpeg,
+    ColourJpeg, // the grey page in three equal channels, as a scanner set to colour writes it
 };
 
 class ScanImageFile {

@@ -9,12 +9,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 // The library prints its complaints about damaged files itself; the caller words the failure.
 void IgnoreLibraryMessage(const std::string&, void*)
 {
+}
+
+void QuietLibrary()
+{
+    static const bool quiet = (poppler::set_debug_error_function(IgnoreLibraryMessage, nullptr), true);
+    (void)quiet;
+}
+
+// The library builds its colour-management profiles the first time it draws a page, in static
+// members and without a lock, so two documents drawn at once for the first time can free the same
+// profile twice. A blank page drawn once before any other (the first caller holds the others back
+// until it is done) builds them while nothing else draws; later drawings only read them. A lock
+// around every drawing would do as well, but would draw one page at a time on every core.
+void BuildColourProfilesOnce()
+{
+    static const bool built = [] {
+        static constexpr std::string_view kBlankPage = "%PDF-1.4\n"
+                                                       "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                                       "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                                                       "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 1 1] >> endobj\n"
+                                                       "trailer << /Root 1 0 R >>\n%%EOF\n";
+        const std::unique_ptr<poppler::document> document(
+            poppler::document::load_from_raw_data(kBlankPage.data(), static_cast<int>(kBlankPage.size())));
+        const std::unique_ptr<poppler::page> page(document ? document->create_page(0) : nullptr);
+        return page && poppler::page_renderer().render_page(page.get()).is_valid();
+    }();
+    (void)built;
 }
 
 } // namespace
@@ -24,8 +52,7 @@ PdfScanFile::~PdfScanFile() = default;
 
 bool PdfScanFile::open(const std::filesystem::path& file)
 {
-    static const bool quiet = (poppler::set_debug_error_function(IgnoreLibraryMessage, nullptr), true);
-    (void)quiet;
+    QuietLibrary();
     m_document.reset(poppler::document::load_from_file(file.string()));
     if (m_document && m_document->is_locked())
         m_document.reset();
@@ -60,6 +87,7 @@ std::optional<GreyImage> PdfScanFile::page(int index) const
     const std::unique_ptr<poppler::page> page = openPage(index);
     if (!page)
         return std::nullopt;
+    BuildColourProfilesOnce();
     poppler::page_renderer renderer;
     renderer.set_image_format(poppler::image::format_gray8);
     renderer.set_paper_color(0xFFFFFFFF);

@@ -1,6 +1,7 @@
 #include "shared/marksfile/MarksColumns.h"
 
 #include "platform/text/Cp1252.h"
+#include "shared/marksfile/MarksFileTexts.h"
 #include "shared/marksfile/MarksFileWriter.h"
 
 
@@ -12,17 +13,17 @@ constexpr std::string_view kAbsentColour = "#FF00FF";
 
 MarksCell Number(const MarksRow& row, const MarkWords&)
 {
-    return { row.number };
+    return { MarksFileName(row.number) };
 }
 
 MarksCell FamilyName(const MarksRow& row, const MarkWords&)
 {
-    return { row.familyName };
+    return { MarksFileName(row.familyName) };
 }
 
 MarksCell FirstName(const MarksRow& row, const MarkWords&)
 {
-    return { row.firstName };
+    return { MarksFileName(row.firstName) };
 }
 
 // An absent row counts no right answer, whatever its pages held.
@@ -56,7 +57,8 @@ MarksCell Doubt(const MarksRow& row, const MarkWords& words)
 
 MarksCell Link(const MarksRow& row, const MarkWords&)
 {
-    return { row.link, "<a href=\"", "\">" + row.link + "</a>" };
+    const std::string link = MarksFileSafeLink(row.link);
+    return { link, "<a href=\"", "\">" + link + "</a>" };
 }
 
 constexpr CellReading kCell { { kMarksCellMarker } };

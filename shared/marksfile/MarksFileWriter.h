@@ -1,6 +1,7 @@
 #pragma once
 // Writes the marks file that the marks editor reads: an HTML table with a header row and one row
-// per student, cell by cell as MarksColumns.h lists them, in one language. An absent row holds the
+// per student, cell by cell as MarksColumns.h lists them, in one language. Names and links are written
+// as MarksFileTexts.h says, so that the reader takes each one back whole. An absent row holds the
 // absent word, no link, and the mark "0.00" that the editor itself stores for a mark of -1: the
 // class average adds every row's mark, absent ones included, so a -1 in the file would lower it.
 // The editor finds its way by matching the header word's letters in order, so the bytes before the

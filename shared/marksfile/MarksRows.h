@@ -13,7 +13,7 @@ struct MarksRow {
     int questions = 0;
     bool absent = false;
     bool doubt = false;
-    std::string link; // the scan's path and page, as written inside the quotes of the link
+    std::string link; // the scan's path and page, as MarksFileLink writes them inside the quotes of the link
 };
 
 struct MarksFileRow {

@@ -1,6 +1,7 @@
-// Pages per second that ordalon-correct reads at 300 dpi: each page decoded from a JPEG scan, its
-// corner marks found and its 500 answer boxes and 80 grid boxes measured, on one thread and on
-// every core. The pages are our own sheets filled in by the tests' scan simulator, made once.
+// Pages per second that ordalon-correct reads at 300 dpi: each page decoded from a JPEG scan (or
+// drawn from a colour scanner's PDF), its corner marks found and its 500 answer boxes and 80 grid
+// boxes measured, on one thread and on every core. The pages are our own sheets filled in by the
+// tests' scan simulator, made once.
 
 #include "creator/batch/ConsoleReporter.h"
 #include "creator/correct/ScanPages.h"
@@ -8,12 +9,15 @@
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ImageFile.h"
 #include "platform/image/ScanImageFile.h"
+#include "support/ScanPdf.h"
 #include "support/ScanSimulator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -66,10 +70,25 @@ public:
             ScanImageFile::save(SimulateScan(*engine.m_pSheet, marks, conditions, page), file, ScanSaveFormat::Jpeg);
             m_pages.push_back({ file, 0, 1, file.filename().string(), std::nullopt });
         }
+        MakePdf(engine);
         engine.ShutdownSheetEngine();
         // The engine stopped the image library with itself; the reading needs it again.
         ImageFile::startLibrary();
         fs::current_path(previous);
+    }
+
+    // A PDF of as many pages, each the first page's sheet as a colour JPEG.
+    void MakePdf(const SheetEngine& engine)
+    {
+        const GreyImage sheet = SimulateScan(*engine.m_pSheet, {}, {}, 0);
+        const fs::path jpeg = m_folder / "colour.jpg";
+        ScanImageFile::save(sheet, jpeg, ScanSaveFormat::ColourJpeg);
+        std::ifstream in(jpeg, std::ios::binary);
+        const std::string bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+        const fs::path pdf = m_folder / "scans.pdf";
+        std::ofstream(pdf, std::ios::binary) << ColourScanPdf(bytes, sheet.width, sheet.height, kPages);
+        for (int page = 0; page < kPages; ++page)
+            m_pdfPages.push_back({ pdf, page, kPages, "scans.pdf page " + std::to_string(page + 1), std::nullopt });
     }
 
     LanguageCode m_language;
@@ -78,6 +97,7 @@ public:
     fs::path m_folder;
     SheetLayout m_layout;
     std::vector<ScanPage> m_pages;
+    std::vector<ScanPage> m_pdfPages;
 };
 
 BenchScans& Scans()
@@ -86,7 +106,7 @@ BenchScans& Scans()
     return scans;
 }
 
-void ReadPages(benchmark::State& state)
+void Read(benchmark::State& state, const std::vector<ScanPage> BenchScans::*pagesOfKind)
 {
     BenchScans& scans = Scans();
     if (!scans.m_drawn) {
@@ -97,7 +117,7 @@ void ReadPages(benchmark::State& state)
     std::FILE* nowhere = std::fopen("/dev/null", "w");
     ConsoleReporter reporter(nowhere);
     for (auto _ : state) {
-        std::vector<ScanPage> pages = scans.m_pages;
+        std::vector<ScanPage> pages = scans.*pagesOfKind;
         const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter);
         if (skipped != 0)
             state.SkipWithError("a simulated page was not read");
@@ -106,6 +126,17 @@ void ReadPages(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPages);
 }
 
+void ReadPages(benchmark::State& state)
+{
+    Read(state, &BenchScans::m_pages);
+}
+
+void ReadPdfPages(benchmark::State& state)
+{
+    Read(state, &BenchScans::m_pdfPages);
+}
+
 } // namespace
 
 BENCHMARK(ReadPages)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadPdfPages)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -32,9 +32,7 @@ FolderImages ImagesAndTemporaries(const fs::path& folder)
 
 // A run killed while it writes a copy, or as it renames the copy into place, leaves every final name
 // with a whole file: the new one, or the older one it was about to replace. The next run removes the
-// dead run's temporary and writes every file. A copy cut short that the run sees itself (the write
-// that reaches the chosen byte is cut there, the kill would come at the next one) is its own
-// failure, and the run removes the temporary at once.
+// dead run's temporary and writes every file.
 TEST_F(BatchToolTest, AKilledRunLeavesOnlyWholeFilesAndTheNextRunClearsItsLeftovers)
 {
     writeProject(NumberedPngProject("Chimie organique", 4));
@@ -46,11 +44,9 @@ TEST_F(BatchToolTest, AKilledRunLeavesOnlyWholeFilesAndTheNextRunClearsItsLeftov
         const char* name;
         long afterBytes;
         FaultPoint point;
-        std::size_t temporariesLeft;
     };
-    for (const Case& c : { Case { "in the middle of a copy", 1000, FaultPoint::AtByte, 0 },
-             Case { "at the copy's first byte", 0, FaultPoint::AtByte, 1 },
-             Case { "at the rename", 0, FaultPoint::AtRename, 1 } }) {
+    for (const Case& c : { Case { "in the middle of a copy", 1000, FaultPoint::AtByte },
+             Case { "at the copy's first byte", 0, FaultPoint::AtByte }, Case { "at the rename", 0, FaultPoint::AtRename } }) {
         prepareProject();
         writeProject(NumberedPngProject("Chimie organique", 4));
         WriteBytes("00000003.png", "the older copy");
@@ -64,7 +60,7 @@ TEST_F(BatchToolTest, AKilledRunLeavesOnlyWholeFilesAndTheNextRunClearsItsLeftov
         EXPECT_EQ(left.finals.at("00000003.png"), "the older copy") << c.name;
         for (const auto& [name, bytes] : left.finals)
             EXPECT_TRUE(name == "00000003.png" || bytes == whole.at(name)) << c.name << ": " << name;
-        EXPECT_EQ(left.temporaries.size(), c.temporariesLeft) << c.name;
+        EXPECT_EQ(left.temporaries.size(), 1u) << c.name;
 
         ASSERT_EQ(RunTool({ "Chimie.ini" }).status, 0) << c.name;
         const FolderImages after = ImagesAndTemporaries(".");

@@ -4,19 +4,26 @@
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "shared/Languages.h"
 #include "shared/ProgramVersion.h"
 #include "shared/marksfile/CMarksFileScanner.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarksTableReading.h"
 #include "support/FileContents.h"
+#include "support/ScanPdf.h"
+#include "support/faults/FaultShim.h"
 #include "support/ScanSimulator.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -30,12 +37,18 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun RunCorrect(const std::vector<std::string>& arguments, const char* tool = ORDALON_CORRECT)
+std::string ToolCommand(const std::vector<std::string>& arguments, const char* tool = ORDALON_CORRECT)
 {
     std::string command = std::string("'") + tool + "'";
     for (const auto& argument : arguments)
         command += " '" + argument + "'";
-    command += " 2>errors.txt >output.txt";
+    return command;
+}
+
+// `environment` is put before the command, as the fault shim's variables are.
+ToolRun RunCorrect(const std::vector<std::string>& arguments, const char* tool = ORDALON_CORRECT, const std::string& environment = {})
+{
+    const std::string command = environment + " " + ToolCommand(arguments, tool) + " 2>errors.txt >output.txt";
     const int status = std::system(command.c_str());
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes("errors.txt"), ReadBytes("output.txt") };
 }
@@ -202,6 +215,33 @@ TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
     }
 }
 
+// A run that read no page has nothing to say about the class: an earlier marks file stays.
+TEST_F(CorrectTool, WhenNoPageIsReadNothingIsWrittenAndTheRunSaysWhy)
+{
+    fs::create_directory("blank");
+    ASSERT_TRUE(ScanImageFile::save(GreyImage(1240, 1754, 250), "blank/a.png", ScanSaveFormat::Png));
+    const std::pair<const char*, const char*> cases[] = {
+        { "scans", nullptr },
+        { "no-such-folder", "Unable to read the scan no-such-folder" },
+        { "blank", "The three corner marks are not found on blank/a.png" },
+    };
+    for (const auto& [scans, cause] : cases) {
+        WriteBytes("Optique - marks.htm", "older");
+
+        const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", scans });
+
+        EXPECT_EQ(run.status, 1) << scans;
+        EXPECT_NE(run.errors.find("No page was read from the scans given: the marks file " + (fs::current_path() / "Optique - marks.htm").string()
+                      + " is not written"),
+            std::string::npos)
+            << run.errors;
+        if (cause) {
+            EXPECT_NE(run.errors.find(cause), std::string::npos) << run.errors;
+        }
+        EXPECT_EQ(ReadBytes("Optique - marks.htm"), "older") << scans;
+    }
+}
+
 // The key given once to the generation stays in the correction model beside the individualized
 // copies, so their scans are corrected without it.
 TEST_F(CorrectTool, IndividualizedCopiesAreCorrectedFromTheirCorrectionModel)
@@ -228,6 +268,93 @@ TEST_F(CorrectTool, IndividualizedCopiesAreCorrectedFromTheirCorrectionModel)
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
 }
 
+// A name the marks file cannot hold gets its look-alike there, and the teacher is told; a scan's
+// name reaches the editor's reader whole, percent-encoded.
+TEST_F(CorrectTool, NamesAndScanNamesWithAngleBracketsReachTheEditorWhole)
+{
+    WriteBytes(filenames::nativePath(StudentsFile()), "21001\tJean\tO<NEIL\r\n");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 20), "scans/copie>2.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le nom O<NEIL est écrit O‹NEIL dans le fichier de notes"_w1252)), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"),
+        (std::vector<RowFields> { { "21001", std::string("O‹NEIL"_w1252), "Jean", "20/20", "20.00", "ADMIS", "non", "\"scans/copie%3E2.png\"" } }));
+}
+
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A full disk or a kill while the marks file is written leaves the older file as it was; the next
+// run writes its own whole and clears what the killed one left.
+TEST_F(CorrectTool, AMarksFileCutByAFullDiskOrAKillLeavesTheOlderFileAndNoLeftover)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("out");
+    const std::vector<std::string> arguments { "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" };
+    for (const FaultAction action : { FaultAction::FullDisk, FaultAction::Kill }) {
+        WriteBytes("out/class.htm", "older");
+
+        const ToolRun cut = RunCorrect(arguments, ORDALON_CORRECT, faultEnvironment("class.htm", 100, action));
+
+        if (action == FaultAction::FullDisk) {
+            EXPECT_EQ(cut.status, 1);
+            EXPECT_NE(cut.errors.find("Unable to write the marks file " + (fs::current_path() / "out/class.htm").string() + ": the disk is full"),
+                std::string::npos)
+                << cut.errors;
+            EXPECT_EQ(FilesIn("out"), std::set<std::string> { "class.htm" });
+        } else {
+            EXPECT_EQ(cut.status, 128 + SIGKILL) << "the shell says a child was killed so";
+        }
+        EXPECT_EQ(ReadBytes("out/class.htm"), "older");
+
+        EXPECT_EQ(RunCorrect(arguments).status, 0);
+        EXPECT_EQ(ReadMarks("out/class.htm", "EN").size(), 1u);
+        EXPECT_EQ(FilesIn("out"), std::set<std::string> { "class.htm" });
+    }
+}
+
+// One run stops while it writes the marks file, a second runs from start to end meanwhile, then the
+// first goes on: each run's file is whole when it lands, and the last one to land stays.
+TEST_F(CorrectTool, TwoRunsAtOnceEachLandTheirWholeFile)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("more");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "more/b.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21003, 5), "more/c.png", ScanSaveFormat::Png));
+    fs::create_directory("out");
+    std::vector<std::string> first { "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" };
+    const std::string command = faultEnvironment("class.htm", 0, FaultAction::Stop) + " exec " + ToolCommand(first) + " 2>first.txt";
+    const char* const shell[] = { "sh", "-c", command.c_str(), nullptr };
+    pid_t firstRun = 0;
+    ASSERT_EQ(::posix_spawn(&firstRun, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(shell), environ), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(firstRun, &status, WUNTRACED), firstRun);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the first run ended before writing: " << ReadBytes("first.txt");
+
+    std::vector<std::string> second = first;
+    second.push_back("more");
+    EXPECT_EQ(RunCorrect(second).status, 0);
+    EXPECT_EQ(ReadMarks("out/class.htm", "EN").size(), 3u);
+    const std::string secondFile = ReadBytes("out/class.htm");
+
+    ::kill(firstRun, SIGCONT);
+    ASSERT_EQ(::waitpid(firstRun, &status, 0), firstRun);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadBytes("first.txt");
+    first[5] = "out/alone.htm";
+    EXPECT_EQ(RunCorrect(first).status, 0);
+    EXPECT_EQ(ReadBytes("out/class.htm"), ReadBytes("out/alone.htm"));
+    EXPECT_NE(ReadBytes("out/class.htm"), secondFile);
+    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm" }));
+}
+
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
 {
     std::vector<GreyImage> pages;
@@ -240,6 +367,24 @@ TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
 
     EXPECT_EQ(ReadBytes("one.htm"), ReadBytes("four.htm"));
     EXPECT_EQ(ReadMarks("one.htm", "FR").size(), 6u);
+}
+
+// The PDF library once freed its colour profiles twice when pages of colour scans were first drawn
+// on several threads at once: a crash in a few runs out of a hundred, so the run is repeated.
+TEST_F(CorrectTool, AColourPdfIsReadOnEveryCoreWithoutACrash)
+{
+    const GreyImage sheet = Sheet(21002, 9);
+    ASSERT_TRUE(ScanImageFile::save(sheet, "sheet.jpg", ScanSaveFormat::ColourJpeg));
+    WriteBytes("scans/lot.pdf", ColourScanPdf(ReadBytes("sheet.jpg"), sheet.width, sheet.height, 40));
+
+    for (int run = 0; run < 50; ++run) {
+        const ToolRun result = RunCorrect({ "--language", "FR", "--jobs", "8", "--key", kKey, "Optique.ini", "scans/lot.pdf" });
+        ASSERT_EQ(result.status, 0) << "run " << run << ":\n" << result.errors;
+    }
+    const std::vector<RowFields> rows = ReadMarks("Optique - notes.htm", "FR");
+    ASSERT_EQ(rows.size(), 42u);
+    EXPECT_EQ(rows[1], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=1\"" }));
+    EXPECT_EQ(rows[40], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=40\"" }));
 }
 
 TEST(CorrectToolPdf, PdfPagesAreReadAtTheScannersResolution)
@@ -288,5 +433,25 @@ TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
         EXPECT_EQ(help.status, 0) << name;
         EXPECT_NE(help.output.find(std::string("Usage: ") + name), std::string::npos) << help.output;
         EXPECT_NE(help.output.find("  --version  "), std::string::npos) << help.output;
+    }
+}
+
+// The tools take their languages from the language table: each row is offered by --help and
+// accepted, and a code of no row is refused with a message that names every one.
+TEST(ToolUsage, EveryLanguageOfTheTableIsOfferedAndAnyOtherRefused)
+{
+    ScopedCurrentFolder folder;
+    for (const auto& [tool, name] : { std::pair { ORDALON_BATCH, "ordalon-batch" }, std::pair { ORDALON_CORRECT, "ordalon-correct" } }) {
+        const ToolRun help = RunCorrect({ "--help" }, tool);
+        const ToolRun refused = RunCorrect({ "--language", "XX", "Optique.ini", "a.png" }, tool);
+        EXPECT_EQ(refused.status, 2) << name;
+        for (const LanguageRow& language : kLanguages) {
+            const std::string code(language.code);
+            EXPECT_EQ(RunCorrect({ "--language", code, "--help" }, tool).status, 0) << name << " " << code;
+            EXPECT_NE(help.output.find(code + (&language == &kLanguages.back() ? "  " : "|")), std::string::npos)
+                << name << " " << code;
+            EXPECT_NE(refused.errors.find(code), std::string::npos) << name << " " << refused.errors;
+        }
+        EXPECT_NE(refused.errors.find("not \"XX\"."), std::string::npos) << name << " " << refused.errors;
     }
 }

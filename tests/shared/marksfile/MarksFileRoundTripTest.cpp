@@ -1,6 +1,7 @@
 #include "platform/text/Cp1252.h"
 #include "shared/marksfile/CMarksFileScanner.h"
 #include "shared/marksfile/MarksFileReader.h"
+#include "shared/marksfile/MarksFileTexts.h"
 #include "shared/marksfile/MarksFileWriter.h"
 
 #include "support/CurrentFolder.h"
@@ -109,6 +110,40 @@ TEST(MarksFileRoundTrip, AnAbsentRowsLinkCellIsNotReadSoTheRowsAfterItKeepTheirs
             { "21002", name("MARTIN"), name("Marie"), "12/40", "6.00", "REFUSE", "oui", "\"scans/b.png\"" },
         };
         EXPECT_EQ(read, expected) << (with ? "with identity" : "without identity");
+    }
+}
+
+// Whatever a name or a scan's path holds, the editor reads every row back, each text whole: the name
+// itself or its look-alike, the path percent-encoded as a browser follows it.
+TEST(MarksFileRoundTrip, HostileNamesAndPathsReadBackAsThemselvesOrTheirStandIns)
+{
+    struct Case {
+        std::string name, nameRead, link, linkRead;
+    };
+    const Case cases[] = {
+        { "O<NEIL", std::string("O‹NEIL"_w1252), MarksFileLink("copie>2.png", 0, 1), "copie%3E2.png" },
+        { "A>B", std::string("A›B"_w1252), MarksFileLink("scans/a<b.tif", 1, 3), "scans/a%3Cb.tif#page=2" },
+        { "x</th><th>y", std::string("x‹/th›‹th›y"_w1252), MarksFileLink("q\"uote\".png", 0, 1), "q%22uote%22.png" },
+        { "<", std::string("‹"_w1252), MarksFileLink("100%.png", 0, 1), "100%25.png" },
+        { "&amp;", "&amp;", MarksFileLink("a#b?.png", 0, 1), "a%23b%3F.png" },
+        { std::string("LEFÈVRE"_w1252), std::string("LEFÈVRE"_w1252), MarksFileLink("lot 1/é&\\.png"_w1252, 0, 1), std::string("lot 1/é%26%5C.png"_w1252) },
+        { "Jean ", "Jean ", MarksFileLink("tab\t\r\n.png", 0, 1), "tab%09%0D%0A.png" },
+        // A link that did not come from MarksFileLink still cannot end early.
+        { "", "?", "</a></th></tr><tr width=\"150\">x.png", "%3C/a%3E%3C/th%3E%3C/tr%3E%3Ctr width=%22150%22%3Ex.png" },
+    };
+    std::vector<MarksRow> rows;
+    for (const Case& c : cases)
+        rows.push_back({ std::to_string(rows.size() + 1), c.name, c.name, 3, 4, false, false, c.link });
+    ScopedCurrentFolder folder;
+    std::vector<RowFields> read;
+
+    EXPECT_TRUE(ReadBack(MarksFileBytes(rows, IdentityColumns::With, Language("FR")), Language("FR"), read));
+
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(read[i], (RowFields { std::to_string(i + 1), c.nameRead, c.nameRead, "3/4", "15.00", "ADMIS", "non", "\"" + c.linkRead + "\"" }))
+            << c.name;
     }
 }
 

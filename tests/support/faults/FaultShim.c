@@ -3,7 +3,9 @@
  * place. Set in the child's environment:
  *   FAULT_MATCH        a part of the path of the files concerned (required)
  *   FAULT_AFTER_BYTES  how many bytes of those files are written before the fault (default 0)
- *   FAULT_ACTION       enospc (writes fail as on a full disk) or kill (SIGKILL); default enospc
+ *   FAULT_ACTION       enospc (writes fail as on a full disk), kill (SIGKILL) or stop (the process
+ *                      stops itself with SIGSTOP before the write that would pass the limit, and
+ *                      once continued writes on as if nothing had happened); default enospc
  *   FAULT_AT_RENAME    1: the fault happens at the first rename onto a matching name instead
  * Writes through write, writev and fwrite are counted; a write that crosses the limit is cut at it. */
 #define _GNU_SOURCE
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 static atomic_long bytesWritten;
+static atomic_int stopped;
 
 static const char* match(void) { return getenv("FAULT_MATCH"); }
 
@@ -34,11 +37,13 @@ static long limit(void)
     return value ? atol(value) : 0;
 }
 
-static int kills(void)
+static int actionIs(const char* name)
 {
     const char* value = getenv("FAULT_ACTION");
-    return value && strcmp(value, "kill") == 0;
+    return value && strcmp(value, name) == 0;
 }
+
+static int kills(void) { return actionIs("kill"); }
 
 static int concerns(int descriptor)
 {
@@ -62,6 +67,11 @@ static size_t allowed(size_t count)
     const long room = limit() - before;
     if (room >= (long)count)
         return count;
+    if (actionIs("stop")) {
+        if (!atomic_exchange(&stopped, 1))
+            raise(SIGSTOP);
+        return count;
+    }
     if (room > 0)
         return (size_t)room;
     if (kills())
@@ -115,7 +125,16 @@ size_t fwrite(const void* bytes, size_t size, size_t count, FILE* stream)
     const size_t granted = allowed(size * count) / size;
     if (granted == 0)
         return 0;
-    return real(bytes, size, granted, stream);
+    const size_t written = real(bytes, size, granted, stream);
+    /* A short count is the caller's only sign of the fault, which falls at the cut itself. */
+    if (granted < count && !actionIs("stop")) {
+        if (kills()) {
+            fflush(stream);
+            raise(SIGKILL);
+        }
+        errno = ENOSPC;
+    }
+    return written;
 }
 
 int rename(const char* from, const char* to)
@@ -125,6 +144,10 @@ int rename(const char* from, const char* to)
         real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
     const char* part = match();
     if (atRename() && part && *part && strstr(to, part)) {
+        if (actionIs("stop")) {
+            raise(SIGSTOP);
+            return real(from, to);
+        }
         if (kills())
             raise(SIGKILL);
         errno = ENOSPC;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-enum class FaultAction { FullDisk, Kill };
+enum class FaultAction { FullDisk, Kill, Stop };
 enum class FaultPoint { AtByte, AtRename };
 
 inline std::string faultEnvironment(const std::string& pathPart, long afterBytes, FaultAction action,
@@ -14,6 +14,6 @@ inline std::string faultEnvironment(const std::string& pathPart, long afterBytes
     // A sanitized tool would refuse a library loaded before its runtime; the shim carries none.
     return std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" LD_PRELOAD=")
         + FAULT_SHIM_PATH + " FAULT_MATCH='" + pathPart + "' FAULT_AFTER_BYTES=" + std::to_string(afterBytes)
-        + " FAULT_ACTION=" + (action == FaultAction::Kill ? "kill" : "enospc")
+        + " FAULT_ACTION=" + (action == FaultAction::Kill ? "kill" : action == FaultAction::Stop ? "stop" : "enospc")
         + (point == FaultPoint::AtRename ? " FAULT_AT_RENAME=1" : "");
 }
