@@ -10,7 +10,8 @@
 // numbers per page, however many pages there are. write() then makes the file as the qpdf library
 // lays it out, byte for byte (its object order and numbering, its compression of the page
 // contents, its deterministic /ID), and puts it in place whole (filewriting::ReplacingFile): when
-// anything fails (unwritable folder, full disk), nothing new is left under either name.
+// anything fails (unwritable folder, full disk), nothing new is left under either name. The
+// temporaries of the same file that a killed run left are removed when the document is begun.
 
 #include "platform/pdf/FlateImage.h"
 

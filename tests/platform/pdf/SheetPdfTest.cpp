@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -62,4 +66,24 @@ TEST(SheetPdf, AFolderThatCannotHoldThePagesIsToldAtTheWrite)
     pdf.addPage(Picture(0));
     EXPECT_EQ(pdf.write(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(pdf.pageCount(), 1);
+}
+
+// What a run killed while it wrote this PDF left is removed by the next one; another PDF's, or a
+// running process's, stays.
+TEST(SheetPdf, ADocumentBegunRemovesWhatAKilledRunOfTheSameFileLeft)
+{
+    const ScopedCurrentFolder folder;
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getppid());
+    for (const std::string& name : { ".Exam.pdf." + dead + ".part", ".Exam.pdf." + alive + ".part", ".Other.pdf." + dead + ".part" })
+        WriteBytes(name, "%PDF-1.3 cut short");
+    const SheetPdf pdf("Exam", Paper::A4, "Exam.pdf");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator("."))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string> { ".Exam.pdf." + alive + ".part", ".Other.pdf." + dead + ".part" }));
 }
