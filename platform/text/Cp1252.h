@@ -67,6 +67,8 @@ std::vector<char32_t> lettersWithoutByte(std::string_view utf8);
 // Text in Windows-1252 with any byte above 0x7F is almost never well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 std::string toUtf8(std::string_view windows1252);
+// Appends a code point up to U+10FFFF as UTF-8.
+void appendUtf8(std::string& utf8, char32_t codePoint);
 
 template <std::size_t N>
 struct Literal {

@@ -190,6 +190,20 @@ TEST_F(GenerationTest, LinesThatGiveNoCopyAreNamedInOneMessage)
     EXPECT_EQ(m_progress.position, 4);
 }
 
+// Read as 12, the first line would give Anne's copy to Jean, and then her own would replace it.
+TEST_F(GenerationTest, ANumberFollowedByMoreThanBlanksGivesNoCopyAndIsNamed)
+{
+    WriteBytes("students.txt", "12-345\tJean\tDupont\n12\tAnne\tMartin\n");
+    m_settings.m_bIndividualized = 1;
+    preview();
+    const auto result = generate();
+    EXPECT_EQ(result.refusedStudentLines, (std::vector<int> { 1 }));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "12.bmp" }));
+    EXPECT_EQ(differenceFromRendering("12.bmp", 12, "Anne Martin"), "");
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_TRUE(m_messages.shown[0].text.ends_with("tabs): 1.")) << m_messages.shown[0].text;
+}
+
 TEST_F(GenerationTest, AMissingStudentsFileIsReportedAndTheRunGoesOn)
 {
     m_language.assign("FR");
