@@ -1,5 +1,7 @@
 #include "creator/batch/RunTool.h"
 
+#include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 #include "shared/ProgramVersion.h"
 
 #include <cstdio>
@@ -17,7 +19,9 @@ int RunTool(const char* name, const char* usage, const ToolOptions& options, con
         return 0;
     }
     if (!error.empty()) {
-        std::fprintf(stderr, "%s: %s\nTry %s --help.\n", name, error.c_str(), name);
+        constexpr LocalizedText tryHelp { "Essayez %1 --help.", "Try %1 --help.", "Pruebe %1 --help." };
+        const std::string hint = substitute(tryHelp.in(options.usageLanguage, TextOrder::FrenchEnglishElseSpanish), { name });
+        std::fprintf(stderr, "%s: %s\n%s\n", name, error.c_str(), hint.c_str());
         return kUsageError;
     }
     ConsoleReporter reporter(stderr);

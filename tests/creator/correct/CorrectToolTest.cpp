@@ -438,6 +438,45 @@ TEST(CorrectToolUsage, CommandLineErrorsEndWithStatus2)
     }
 }
 
+// --language sets the language of the usage errors too, wherever it stands; without a valid one
+// they are English.
+TEST(ToolUsage, CommandLineErrorsFollowTheLanguageOption)
+{
+    ScopedCurrentFolder folder;
+    struct Case {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string errors; // UTF-8
+    };
+    const Case cases[] = {
+        { ORDALON_BATCH, { "--language", "FR", "--jobs", "0", "Chimie.ini" },
+            "ordalon-batch: --jobs attend un nombre entier d'au moins 1, et non \"0\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--jobs", "x", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --jobs necesita un número entero de al menos 1, no \"x\".\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "--pdf", "a.pdf", "--paper", "a3", "Chimie.ini" },
+            "ordalon-batch: Le papier doit être a4 ou letter, et non \"a3\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--images", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --images y --paper van con --pdf FICHERO.\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "Chimie.txt" },
+            "ordalon-batch: Le fichier de projet doit se terminer par \".ini\" : Chimie.txt\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "Optique.ini" },
+            "ordalon-correct: No se ha dado ningún escaneo.\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--out" },
+            "ordalon-correct: --out attend une valeur.\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--jobs", "999", "Optique.ini", "a.png" },
+            "ordalon-correct: --jobs attend un nombre entier de 1 à 256, et non \"999\".\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "--scans", "Optique.ini" },
+            "ordalon-correct: Argumento inesperado: \"--scans\".\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "DE", "Optique.ini", "a.png" },
+            "ordalon-correct: The language must be FR, EN or ES, not \"DE\".\nTry ordalon-correct --help.\n" },
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunCorrect(c.arguments, c.tool);
+        EXPECT_EQ(run.status, 2) << c.errors;
+        EXPECT_EQ(run.errors, c.errors);
+    }
+}
+
 // Both tools share their main function: each names itself in --version and lists --version in --help.
 TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
 {
