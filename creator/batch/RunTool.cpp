@@ -1,5 +1,6 @@
 #include "creator/batch/RunTool.h"
 
+#include "platform/text/BrokenPipes.h"
 #include "shared/ProgramVersion.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@ int RunTool(const char* name, const char* usage, const ToolOptions& options, con
     const std::function<int(ConsoleReporter&)>& run)
 {
     constexpr int kUsageError = 2;
+    ignoreBrokenPipes();
     if (options.help) {
         std::fputs(usage, stdout);
         return 0;
