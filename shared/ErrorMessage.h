@@ -4,6 +4,7 @@
 
 #include "platform/messages/MessageSink.h"
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <string_view>
 

@@ -1,9 +1,7 @@
 #pragma once
-// The language code of a program: "FR", "EN" or "ES", kept in a field of four characters (three and
-// the terminating zero), and the one rule by which every localized text is chosen from it. Each place
-// tests the code against literal codes in its own fixed order, and any other code takes the last
-// branch; TextOrder names the two orders the programs use. A text is a LocalizedText; ChooseText
-// picks among other things kept per language, such as a table of words.
+// The language code of a program as language.cfg and --language give it, kept in a field of four
+// characters (three and the terminating zero). Which codes there are, and which text a code chooses,
+// is the table of shared/Languages.h.
 
 #include <cstring>
 #include <string_view>
@@ -19,31 +17,5 @@ struct LanguageCode {
         const auto length = code.size() < sizeof m_sz - 1 ? code.size() : sizeof m_sz - 1;
         std::memset(m_sz, 0, sizeof m_sz);
         std::memcpy(m_sz, code.data(), length);
-    }
-};
-
-enum class TextOrder {
-    FrenchEnglishElseSpanish, // "FR", then "EN"; any other code gives Spanish
-    EnglishSpanishElseFrench, // "EN", then "ES"; any other code gives French
-};
-
-template <class Text>
-const Text& ChooseText(const LanguageCode& code, TextOrder order, const Text& french, const Text& english,
-    const Text& spanish)
-{
-    if (order == TextOrder::FrenchEnglishElseSpanish)
-        return code == "FR" ? french : code == "EN" ? english : spanish;
-    return code == "EN" ? english : code == "ES" ? spanish : french;
-}
-
-// One text in the three languages, Windows-1252. Tables of them can be constexpr.
-struct LocalizedText {
-    std::string_view french;
-    std::string_view english;
-    std::string_view spanish;
-
-    std::string_view in(const LanguageCode& code, TextOrder order) const
-    {
-        return ChooseText(code, order, french, english, spanish);
     }
 };

@@ -1,5 +1,7 @@
 #include "shared/QtTranslations.h"
 
+#include "shared/Languages.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,11 +16,11 @@ void loadQtTranslations(const LanguageCode& language)
         QCoreApplication::removeTranslator(loaded.get());
         loaded.reset();
     }
-    const char* locale = language == "FR" ? "fr" : language == "ES" ? "es" : nullptr;
-    if (!locale)
+    const LanguageRow* row = FindLanguage(language.view());
+    if (!row || row->qtLocale.empty())
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLatin1String("qtbase_") + QLatin1String(locale),
+    if (translator->load(QLatin1String("qtbase_") + QLatin1String(row->qtLocale.data(), row->qtLocale.size()),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         loaded = std::move(translator);

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 
 #include <array>
 #include <charconv>

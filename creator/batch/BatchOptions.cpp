@@ -1,7 +1,10 @@
 #include "creator/batch/BatchOptions.h"
 
 #include "creator/batch/ToolArguments.h"
+#include "platform/text/Substitute.h"
+#include "shared/Languages.h"
 
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -57,7 +60,7 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
 
 const char* BatchUsage()
 {
-    return "Usage: ordalon-batch [OPTION]... PROJECT.ini\n"
+    static const std::string usage = substitute("Usage: ordalon-batch [OPTION]... PROJECT.ini\n"
            "\n"
            "Runs a whole Ordalon generation without a window. The tool works in the project's\n"
            "folder: it reads PROJECT.ini (it never rewrites it), loads times.ttf from that folder\n"
@@ -68,7 +71,7 @@ const char* BatchUsage()
            "language, read in the project's folder) and the numbered copies, in the project's output\n"
            "format.\n"
            "\n"
-           "  --language FR|EN|ES  language of the sheet words, file names and messages; without it,\n"
+           "  --language %1  language of the sheet words, file names and messages; without it,\n"
            "                       language.cfg in the project's folder, else EN.\n"
            "  --key KEY            the right answers, marked as clicks on the preview: one item per\n"
            "                       question, separated by commas, each the letters of its right\n"
@@ -95,5 +98,7 @@ const char* BatchUsage()
            "(with --pdf alone, the sheet's name without extension), in the order of the files; the\n"
            "messages of the generation go there too, each in its file's place. The exit status is 0\n"
            "when every file was written, 1 when something failed (a file, the PDF) or a student line\n"
-           "gave no copy, 2 for a command-line error.\n";
+           "gave no copy, 2 for a command-line error.\n",
+        { ListLanguages("|", "|") });
+    return usage.c_str();
 }

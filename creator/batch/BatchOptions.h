@@ -1,5 +1,5 @@
 #pragma once
-// The command line of ordalon-batch: [--language FR|EN|ES] [--key KEY] [--jobs N]
+// The command line of ordalon-batch: [--language CODE] [--key KEY] [--jobs N]
 // [--pdf FILE [--images] [--paper a4|letter]] PROJECT.ini, --help or --version. Arguments arrive in
 // UTF-8; the PDF is kept as a path of the file system, beside what every tool's command line holds.
 

@@ -3,6 +3,7 @@
 #include "creator/engine/EngineTexts.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of ordalon-batch that the sheet engine does not have, in French, English and Spanish
-// chosen like every Ordalon text ("FR", then "EN", else Spanish). All are Windows-1252.
+// The texts of ordalon-batch that the sheet engine does not have, in every language, in Ordalon's
+// text order. All are Windows-1252.
 
 #include "shared/LanguageCode.h"
 

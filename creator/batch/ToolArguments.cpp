@@ -1,13 +1,10 @@
 #include "creator/batch/ToolArguments.h"
 
+#include "shared/Languages.h"
+
 #include <charconv>
 
 namespace {
-
-bool isLanguage(std::string_view code)
-{
-    return code == "FR" || code == "EN" || code == "ES";
-}
 
 // A whole number from 1 to most and nothing else.
 std::optional<int> jobCount(std::string_view text, std::optional<int> most)
@@ -79,8 +76,8 @@ bool ToolArguments::takeShared(std::string_view argument)
     } else if (argument == "--language") {
         if (const auto code = value()) {
             m_options.language = std::string(*code);
-            if (!isLanguage(*code))
-                refuse("The language must be FR, EN or ES, not \"" + std::string(*code) + "\".");
+            if (!FindLanguage(*code))
+                refuse("The language must be " + ListLanguages(", ", " or ") + ", not \"" + std::string(*code) + "\".");
         }
     } else if (argument == "--key") {
         if (const auto key = value())

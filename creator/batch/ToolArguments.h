@@ -1,7 +1,7 @@
 #pragma once
 // A tool's command line read one argument at a time. The options that every tool has (--help,
-// --version, --language FR|EN|ES, --key KEY, --jobs N) and the first argument that is not an
-// option, the project, are taken on the way; the tool is handed the rest. The first usage error
+// --version, --language CODE, --key KEY, --jobs N) and the first argument that is not an option,
+// the project, are taken on the way; the tool is handed the rest. The first usage error
 // ends the reading and is kept as an English sentence, since the language is not known before
 // the project's folder is.
 

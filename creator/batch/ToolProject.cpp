@@ -1,6 +1,7 @@
 #include "creator/batch/ToolProject.h"
 
 #include "creator/batch/BatchTexts.h"
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/ProjectFile.h"
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of ordalon-correct: [--language FR|EN|ES] [--jobs N] [--key KEY] [--out FILE]
+// The command line of ordalon-correct: [--language CODE] [--jobs N] [--key KEY] [--out FILE]
 // PROJECT.ini SCAN..., --help or --version. Arguments arrive in UTF-8; the scans and the output are
 // kept as paths of the file system, beside what every tool's command line holds.
 

@@ -1,7 +1,6 @@
 #pragma once
-// The texts of ordalon-correct in French, English and Spanish, chosen like every Ordalon text
-// ("FR", then "EN", else Spanish). File names come in as Windows-1252 and all texts are
-// Windows-1252.
+// The texts of ordalon-correct in every language, in Ordalon's text order. File names come in as
+// Windows-1252 and all texts are Windows-1252.
 
 #include "shared/LanguageCode.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
@@ -15,9 +16,15 @@ std::string_view MarkLabel(const LanguageCode& language)
     return LocalizedText { "Note : ", "Mark : ", "Nota : " }.in(language, kOrder);
 }
 
+const LocalizedText& NoTitleWords()
+{
+    static constexpr LocalizedText words { "Aucun", "None", "Ninguno" };
+    return words;
+}
+
 std::string_view DefaultTitle(const LanguageCode& language)
 {
-    return LocalizedText { "Aucun", "None", "Ninguno" }.in(language, kOrder);
+    return NoTitleWords().in(language, kOrder);
 }
 
 std::string_view DefaultEmptyModelName(const LanguageCode& language)
@@ -38,6 +45,13 @@ std::string_view EmptyModelSuffix(const LanguageCode& language)
 std::string_view CorrectionModelSuffix(const LanguageCode& language)
 {
     return LocalizedText { "ModèleCorrigé"_w1252, "CorrectionModel", "ModeloCorrección"_w1252 }.in(language, kOrder);
+}
+
+std::string_view ProjectFileOpenErrorText(const LanguageCode& language)
+{
+    return LocalizedText { "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",
+        "Imposible abrir el fichero de configuración"_w1252 }
+        .in(language, kOrder);
 }
 
 std::string_view FontMissingText(const LanguageCode& language)

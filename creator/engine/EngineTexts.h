@@ -1,10 +1,11 @@
 #pragma once
-// Every text of the sheet engine in French, English and Spanish, chosen from the language code with
-// "FR" first, then "EN", any other code giving Spanish: the words drawn on the sheet, the default
-// names and the messages. All texts are Windows-1252.
+// Every text of the sheet engine in every language, in Ordalon's text order: the words drawn on the
+// sheet, the default names and the messages; the words of the marks file are the marks file's own.
+// All texts are Windows-1252.
 
 #include "platform/messages/MessageSink.h"
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <string>
 #include <string_view>
@@ -14,12 +15,16 @@
 std::string_view StudentNumberLabel(const LanguageCode& language);
 std::string_view MarkLabel(const LanguageCode& language);
 
+// The title that leaves the sheet without a title line, in every language; the default title.
+const LocalizedText& NoTitleWords();
 std::string_view DefaultTitle(const LanguageCode& language);
 std::string_view DefaultEmptyModelName(const LanguageCode& language);
 std::string_view DefaultProjectName(const LanguageCode& language);
 std::string_view EmptyModelSuffix(const LanguageCode& language);
 std::string_view CorrectionModelSuffix(const LanguageCode& language);
 
+// "Impossible d'ouvrir le fichier de configuration" in the language; its caption is ErrorCaption.
+std::string_view ProjectFileOpenErrorText(const LanguageCode& language);
 std::string_view FontMissingText(const LanguageCode& language);
 std::string_view GraphicsFailedText(const LanguageCode& language);
 // The message that the students file could not be loaded, followed by the name looked for.

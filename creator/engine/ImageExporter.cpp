@@ -47,7 +47,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
         return false;
     }
     const bool saved = image.save(filenames::nativePath(std::string(baseName) + std::string(m_format.extension)),
-        *m_format.conversion);
+        *m_format.conversion, m_format.save);
     if (!saved)
         reportFailure();
     std::filesystem::remove(bmpFile, ignored);

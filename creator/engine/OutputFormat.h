@@ -1,8 +1,8 @@
 #pragma once
 // What each value of the output-format setting means for the files written: the extension of the
-// output file and the conversion, if any, from the BMP that every sheet is first saved as. The one
-// table of the formats serves the main dialog's buttons too. A value outside the table (only
-// possible from a project file written by hand) has no meaning at all.
+// output file, the conversion, if any, from the BMP that every sheet is first saved as, and how that
+// conversion saves. The main dialog's buttons are checked against this table when it builds. A
+// value outside the table (only possible from a project file written by hand) has no meaning at all.
 
 #include "creator/engine/SheetSettings.h"
 #include "platform/image/ImageFile.h"
@@ -15,15 +15,16 @@ struct OutputFormat {
     int setting;                           // the value of m_nOutputFormat that chooses it
     std::string_view extension;            // ".jpg" for JPEG, although its button reads ".jpeg"
     std::optional<ImageFormat> conversion; // none: the BMP is the output file
+    ImageSaveOptions save;                 // how the conversion saves
 };
 
 // In the order of the settings' values.
-inline constexpr std::array<OutputFormat, 5> kOutputFormats { {
-    { OutputFormatSetting::kBmp, ".bmp", std::nullopt },
-    { OutputFormatSetting::kJpeg, ".jpg", ImageFormat::Jpeg },
-    { OutputFormatSetting::kTiff, ".tiff", ImageFormat::Tiff },
-    { OutputFormatSetting::kTga, ".tga", ImageFormat::Targa },
-    { OutputFormatSetting::kPng, ".png", ImageFormat::Png },
-} };
+inline constexpr std::array kOutputFormats {
+    OutputFormat { OutputFormatSetting::kBmp, ".bmp", std::nullopt, {} },
+    OutputFormat { OutputFormatSetting::kJpeg, ".jpg", ImageFormat::Jpeg, {} },
+    OutputFormat { OutputFormatSetting::kTiff, ".tiff", ImageFormat::Tiff, {} },
+    OutputFormat { OutputFormatSetting::kTga, ".tga", ImageFormat::Targa, {} },
+    OutputFormat { OutputFormatSetting::kPng, ".png", ImageFormat::Png, {} },
+};
 
 std::optional<OutputFormat> OutputFormatFor(int outputFormatSetting);

@@ -1,6 +1,5 @@
 #include "creator/engine/ProjectFile.h"
 
-#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/LeadingInteger.h"
 #include "platform/text/TextFile.h"
@@ -110,11 +109,4 @@ std::string ProjectNameFromPath(std::string_view windows1252Path)
 {
     const std::string_view name = filenames::fileNamePart(windows1252Path);
     return std::string(name.substr(0, name.size() < 4 ? 0 : name.size() - 4));
-}
-
-std::string_view ProjectFileOpenErrorText(const LanguageCode& language)
-{
-    return LocalizedText { "Impossible d'ouvrir le fichier de configuration", "Unable to open the config file",
-        "Imposible abrir el fichero de configuración"_w1252 }
-        .in(language, TextOrder::FrenchEnglishElseSpanish);
 }

@@ -34,5 +34,3 @@ ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& se
 // The project name of a chosen file: its name after the last separator, less the last four
 // characters (the ".ini").
 std::string ProjectNameFromPath(std::string_view windows1252Path);
-// "Impossible d'ouvrir le fichier de configuration" in the language; its caption is ErrorCaption.
-std::string_view ProjectFileOpenErrorText(const LanguageCode& language);

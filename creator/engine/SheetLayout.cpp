@@ -1,6 +1,9 @@
 #include "creator/engine/SheetLayout.h"
 
+#include "creator/engine/EngineTexts.h"
 #include "platform/text/LeadingInteger.h"
+
+#include <algorithm>
 
 int AnswerCountValue(std::string_view text)
 {
@@ -9,7 +12,7 @@ int AnswerCountValue(std::string_view text)
 
 bool IsNoTitle(std::string_view title)
 {
-    return title == "Aucun" || title == "Ninguno" || title == "None";
+    return std::ranges::find(NoTitleWords(), title) != NoTitleWords().end();
 }
 
 SheetLayout::SheetLayout(const SheetSettings& settings)

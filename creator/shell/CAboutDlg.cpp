@@ -4,6 +4,7 @@
 #include "creator/res/DialogTemplates.h"
 #include "creator/res/resource.h"
 #include "shared/LanguageFile.h"
+#include "shared/LocalizedText.h"
 
 CAboutDlg::CAboutDlg()
     : ui::Dialog(AboutDialogTemplate())

@@ -1,7 +1,7 @@
 #pragma once
-// The About box (dialog 100). It reads the language file each time it opens, with its own rule:
-// "EN" gives the English advertisement, "ES" the Spanish one and any other code leaves the French
-// text of the template. It binds nothing and handles nothing of its own.
+// The About box (dialog 100). It reads the language file each time it opens and shows the
+// advertisement in Tarvel's text order, where a code that names no language gives the template's
+// French. It binds nothing and handles nothing of its own.
 
 #include "platform/ui/Dialog.h"
 #include "shared/LanguageCode.h"

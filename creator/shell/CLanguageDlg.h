@@ -1,5 +1,5 @@
 #pragma once
-// The language selection (dialog 136): three flags and three radio buttons, French checked at
+// The language selection (dialog 136): a flag and a radio button per language, French checked at
 // the start. OK writes the chosen code into the language file, whether or not that succeeds, and
 // ends with OK; Cancel, Escape and the close box write nothing. Its texts are the same in every
 // language.
@@ -18,9 +18,4 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     const ui::HandlerTable& handlerTable() const override;
-
-private:
-    void OnFrench();
-    void OnEnglish();
-    void OnSpanish();
 };

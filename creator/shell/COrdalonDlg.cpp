@@ -1,5 +1,6 @@
 #include "creator/shell/COrdalonDlg.h"
 
+#include "creator/engine/EngineTexts.h"
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Resources.h"
 #include "shared/ErrorMessage.h"
 #include "shared/LanguageFile.h"
+#include "shared/LocalizedText.h"
 #include "shared/QtTranslations.h"
 
 #include <QImage>
@@ -41,29 +43,50 @@ constexpr int kScrollLimit = 1049;
 // A wheel notch of 120 scrolls 30 sheet rows.
 constexpr int kWheelDeltaPerRow = 4;
 
+// The first tab's controls but for the format buttons, which kFormatButtons lists.
 constexpr std::initializer_list<int> kGeneralControls {
     IDC_QUESTION_COUNT_LABEL, IDC_QUESTION_COUNT, IDC_ANSWER_COUNT_LABEL, IDC_ANSWER_COUNT, IDC_TITLE_LABEL, IDC_TITLE,
-    IDC_EMPTY_MODEL_LABEL, IDC_EMPTY_MODEL_NAME, IDC_FORMAT_GROUP, IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
-    IDC_FORMAT_TGA, IDC_FORMAT_PNG, IDC_PROJECT_NAME_LABEL, IDC_PROJECT_NAME, IDC_LOAD_PROJECT,
+    IDC_EMPTY_MODEL_LABEL, IDC_EMPTY_MODEL_NAME, IDC_FORMAT_GROUP, IDC_PROJECT_NAME_LABEL, IDC_PROJECT_NAME,
+    IDC_LOAD_PROJECT,
 };
 constexpr std::initializer_list<int> kStudentNumberControls {
     IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_COPY_COUNT, IDC_COPY_COUNT_LABEL, IDC_N_VALUE_LABEL, IDC_MODE_DIGITS,
     IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
 };
 
-// The controls that show the settings the teacher sets; the model names, which every exchange derives
-// from the project name again, are left out.
+// The controls that show the settings the teacher sets, with the format buttons after them; the model
+// names, which every exchange derives from the project name again, are left out.
 constexpr std::initializer_list<int> kSettingTextControls {
     IDC_QUESTION_COUNT, IDC_ANSWER_COUNT, IDC_TITLE, IDC_PROJECT_NAME, IDC_COPY_COUNT,
 };
 constexpr std::initializer_list<int> kSettingCheckControls {
     IDC_INDIVIDUALIZED, IDC_ANONYMOUS, IDC_MODE_DIGITS, IDC_MODE_DIGIT_BOXES, IDC_MODE_NONE,
-    IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG,
 };
 
-// The format buttons, in the order of kOutputFormats.
-constexpr std::array<int, kOutputFormats.size()> kFormatButtons { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF,
-    IDC_FORMAT_TGA, IDC_FORMAT_PNG };
+struct FormatButton {
+    int setting;
+    int id;
+};
+
+constexpr std::array kFormatButtons {
+    FormatButton { OutputFormatSetting::kBmp, IDC_FORMAT_BMP },
+    FormatButton { OutputFormatSetting::kJpeg, IDC_FORMAT_JPEG },
+    FormatButton { OutputFormatSetting::kTiff, IDC_FORMAT_TIFF },
+    FormatButton { OutputFormatSetting::kTga, IDC_FORMAT_TGA },
+    FormatButton { OutputFormatSetting::kPng, IDC_FORMAT_PNG },
+};
+
+// As many buttons as formats, and one button for each format, so no button lacks its format.
+constexpr bool everyFormatHasItsButton()
+{
+    return kFormatButtons.size() == kOutputFormats.size()
+        && std::all_of(kOutputFormats.begin(), kOutputFormats.end(), [](const OutputFormat& format) {
+               return std::count_if(kFormatButtons.begin(), kFormatButtons.end(),
+                          [&format](const FormatButton& button) { return button.setting == format.setting; })
+                   == 1;
+           });
+}
+static_assert(everyFormatHasItsButton(), "every output format needs one button of its own, and every button a format");
 
 constexpr std::string_view kProjectFilter = "Projets - Proyectos - Projects (*.ini)|*.ini||";
 
@@ -127,9 +150,9 @@ void COrdalonDlg::InitLanguage()
 
 void COrdalonDlg::setControlTexts()
 {
-    for (const ControlLocalizedText& tip : MainDialogToolTips())
+    for (const ui::ControlText& tip : MainDialogToolTips())
         m_pToolTip->addTool(tip.id, tip.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
-    for (const ControlLocalizedText& title : MainDialogTabTitles())
+    for (const ui::ControlText& title : MainDialogTabTitles())
         insertTab(IDC_TABS, title.id, title.text.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
     ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, MainDialogControlTexts());
 }
@@ -184,6 +207,8 @@ void COrdalonDlg::applyTabLayout(int tab)
 {
     for (const int id : kGeneralControls)
         setVisible(id, tab == kGeneralTab);
+    for (const FormatButton& button : kFormatButtons)
+        setVisible(button.id, tab == kGeneralTab);
     for (const int id : kStudentNumberControls)
         setVisible(id, tab == kStudentNumberTab);
     setVisible(IDC_PREVIEW_SLIDER, tab == kVisualizationTab);
@@ -359,8 +384,8 @@ void COrdalonDlg::OnLoadProject()
 // A format the table does not hold checks no button.
 void COrdalonDlg::checkOutputFormatButton()
 {
-    for (const OutputFormat& format : kOutputFormats)
-        setChecked(kFormatButtons[format.setting], format.setting == m_settings.m_nOutputFormat);
+    for (const FormatButton& button : kFormatButtons)
+        setChecked(button.id, button.setting == m_settings.m_nOutputFormat);
 }
 
 void COrdalonDlg::OnPrintModel()
@@ -413,6 +438,8 @@ std::vector<std::string> COrdalonDlg::shownSettings() const
         shown.push_back(text(id));
     for (const int id : kSettingCheckControls)
         shown.push_back(isChecked(id) ? "1" : "0");
+    for (const FormatButton& button : kFormatButtons)
+        shown.push_back(isChecked(button.id) ? "1" : "0");
     return shown;
 }
 
@@ -439,9 +466,9 @@ void COrdalonDlg::ShutdownSheetEngine()
     m_engine.ShutdownSheetEngine();
 }
 
-ui::HandlerRow COrdalonDlg::outputFormatRow(int format)
+ui::HandlerRow COrdalonDlg::outputFormatRow(int buttonId, int format)
 {
-    return { ui::Event::Clicked, kFormatButtons[format], 0,
+    return { ui::Event::Clicked, buttonId, 0,
         [format](ui::Dialog& dialog, ui::EventArgs&) { static_cast<COrdalonDlg&>(dialog).OnOutputFormat(format); } };
 }
 
@@ -449,8 +476,8 @@ const ui::HandlerTable& COrdalonDlg::handlerTable() const
 {
     static const ui::HandlerTable table = [] {
         ui::HandlerTable rows;
-        for (const OutputFormat& format : kOutputFormats)
-            rows.push_back(outputFormatRow(format.setting));
+        for (const FormatButton& button : kFormatButtons)
+            rows.push_back(outputFormatRow(button.id, button.setting));
         rows.insert(rows.end(), {
             ui::onClicked(IDC_MODE_DIGITS, &COrdalonDlg::OnModeDigits),
             ui::onClicked(IDC_MODE_DIGIT_BOXES, &COrdalonDlg::OnModeOther),

@@ -73,7 +73,7 @@ private:
     void checkOutputFormatButton();
     // 1010 and 1011 follow the digits mode; the N box also needs individualized copies off.
     void enableCopyControls(bool digitsMode);
-    static ui::HandlerRow outputFormatRow(int format);
+    static ui::HandlerRow outputFormatRow(int buttonId, int format);
 
     void GenerateModels();
     void OnOutputFormat(int format);

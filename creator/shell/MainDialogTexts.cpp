@@ -5,35 +5,44 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
 #include "platform/ui/DialogTemplate.h"
+#include "shared/LocalizedText.h"
 
 const std::vector<ui::ControlText>& MainDialogControlTexts()
 {
     static const std::vector<ui::ControlText> texts {
-        { ui::IDCANCEL, "Exit", "&Salir" },
-        { IDC_QUESTION_COUNT_LABEL, "Number of questions", "Número de preguntas"_w1252 },
-        { IDC_ANSWER_COUNT_LABEL, "Number of posible answers", "Número de respuestas posibles"_w1252 },
-        { IDC_TITLE_LABEL, "Title", "Título"_w1252 },
-        { IDC_EMPTY_MODEL_LABEL, "Empty model name", "Nombre del modelo vacío"_w1252 },
-        { IDC_FORMAT_GROUP, "Output formats", "Formatos de salida" },
-        { IDC_PROJECT_NAME_LABEL, "PROJECT NAME", "NOMBRE DEL PROYECTO" },
-        { IDC_LOAD_PROJECT, "Load a project", "Cargar un proyecto" },
-        { IDC_INDIVIDUALIZED, "Indivualized papers (a students file is required)",
-            "Copias individualizadas (se requiere un fichero de estudiantes)" },
-        { IDC_ANONYMOUS, "Anonymous papers", "Copias anónimas"_w1252 },
-        { IDC_COPY_COUNT_LABEL, "Anonymous papers with numbers from 1 to N", "Copias anónimas numeradas de 1 à N"_w1252 },
-        { IDC_N_VALUE_LABEL, "N value", "Valor de N" },
-        { IDC_MODE_DIGITS, "Handwritten digits", "Cifras manuscritas" },
-        { IDC_MODE_DIGIT_BOXES, "Digits with boxes", "Cifras con casillas" },
-        { IDC_MODE_NONE, "No student number recognition", "Sin reconocimiento de cifras" },
-        { IDC_PRINT, "Print viewed model", "Impresar el modelo de la pantalla" },
-        { IDC_CORRECTION_MODEL_LABEL, "Correction model name", "Nombre del modelo de corrección"_w1252 },
+        { ui::IDCANCEL, { "&Quitter", "Exit", "&Salir" } },
+        { IDC_QUESTION_COUNT_LABEL, { "Nombre de questions", "Number of questions", "Número de preguntas"_w1252 } },
+        { IDC_ANSWER_COUNT_LABEL, { "Nombre de réponses"_w1252,
+            "Number of posible answers", "Número de respuestas posibles"_w1252 } },
+        { IDC_TITLE_LABEL, { "Titre", "Title", "Título"_w1252 } },
+        { IDC_EMPTY_MODEL_LABEL, { "Nom de fichier du modèle vide"_w1252,
+            "Empty model name", "Nombre del modelo vacío"_w1252 } },
+        { IDC_FORMAT_GROUP, { "Format de sortie", "Output formats", "Formatos de salida" } },
+        { IDC_PROJECT_NAME_LABEL, { "NOM DU PROJET", "PROJECT NAME", "NOMBRE DEL PROYECTO" } },
+        { IDC_LOAD_PROJECT, { "&Charger un projet", "Load a project", "Cargar un proyecto" } },
+        { IDC_INDIVIDUALIZED, { "Copies individualisées (fichier d'étudiants requis)"_w1252,
+            "Indivualized papers (a students file is required)",
+            "Copias individualizadas (se requiere un fichero de estudiantes)" } },
+        { IDC_ANONYMOUS, { "Copies anonymes ", "Anonymous papers", "Copias anónimas"_w1252 } },
+        { IDC_COPY_COUNT_LABEL, { "Copies anonymes numérotées de 1 à N"_w1252,
+            "Anonymous papers with numbers from 1 to N", "Copias anónimas numeradas de 1 à N"_w1252 } },
+        { IDC_N_VALUE_LABEL, { "Valeur de N", "N value", "Valor de N" } },
+        { IDC_MODE_DIGITS, { "Chiffres arabes (manuscrits ou pré-écrits)"_w1252,
+            "Handwritten digits", "Cifras manuscritas" } },
+        { IDC_MODE_DIGIT_BOXES, { "Chiffres sous forme de cases", "Digits with boxes", "Cifras con casillas" } },
+        { IDC_MODE_NONE, { "Pas de reconnaissance du numéro d'étudiant"_w1252,
+            "No student number recognition", "Sin reconocimiento de cifras" } },
+        { IDC_PRINT, { "&Imprimer le modèle visualisé"_w1252,
+            "Print viewed model", "Impresar el modelo de la pantalla" } },
+        { IDC_CORRECTION_MODEL_LABEL, { "Nom de fichier du modèle corrigé"_w1252,
+            "Correction model name", "Nombre del modelo de corrección"_w1252 } },
     };
     return texts;
 }
 
-const std::vector<ControlLocalizedText>& MainDialogToolTips()
+const std::vector<ui::ControlText>& MainDialogToolTips()
 {
-    static const std::vector<ControlLocalizedText> tips {
+    static const std::vector<ui::ControlText> tips {
         { IDC_QUESTION_COUNT_LABEL, { "Nombre de questions de l'énoncé."_w1252, "Exam number of questions",
             "Número de preguntas del examen (entre 2 y 100)"_w1252 } },
         { IDC_ANSWER_COUNT_LABEL, { "Nombre (maximal) de réponses proposées à chaque question (A, B, C, ...)."_w1252,
@@ -86,9 +95,9 @@ const std::vector<ControlLocalizedText>& MainDialogToolTips()
     return tips;
 }
 
-const std::vector<ControlLocalizedText>& MainDialogTabTitles()
+const std::vector<ui::ControlText>& MainDialogTabTitles()
 {
-    static const std::vector<ControlLocalizedText> titles {
+    static const std::vector<ui::ControlText> titles {
         { 0, { "Généralités"_w1252, "General settings", "Generalidades" } },
         { 1, { "Numérotation des copies"_w1252, "Student numbers", "Números de matrícula"_w1252 } },
         { 2, { "Visualisation", "Visualization", "Visualización"_w1252 } },

@@ -1,25 +1,21 @@
 #pragma once
 // The texts that Ordalon's main dialog sets in the current language when it starts: control
-// texts (French ones are the template's and stay for "FR"), tooltips and tab titles, and the
-// dialog's own messages. Every choice runs "FR", then "EN", any other code giving Spanish.
+// texts (the French ones are the template's), tooltips and tab titles, and the dialog's own
+// messages.
 
 #include "shared/ControlTexts.h"
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <string>
 #include <system_error>
 #include <string_view>
 #include <vector>
 
-struct ControlLocalizedText {
-    int id; // the control, or the tab's index for tab titles
-    LocalizedText text;
-};
-
-// The controls whose template text English and Spanish replace.
+// The controls whose template text the other languages replace.
 const std::vector<ui::ControlText>& MainDialogControlTexts();
-const std::vector<ControlLocalizedText>& MainDialogToolTips();
-const std::vector<ControlLocalizedText>& MainDialogTabTitles();
+const std::vector<ui::ControlText>& MainDialogToolTips();
+const std::vector<ui::ControlText>& MainDialogTabTitles();
 
 // Shown when the project file cannot be created at Save; nothing else is written then. It names the
 // folder and the system's reason, in the language where the reason is a common one.

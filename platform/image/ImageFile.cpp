@@ -10,21 +10,26 @@
 
 namespace {
 
-FREE_IMAGE_FORMAT libraryFormat(ImageFormat format)
+struct LibraryFormat {
+    FREE_IMAGE_FORMAT format;
+    int losslessFlags; // the save flags of the lossless form; 0 where the format saves one way only
+};
+
+LibraryFormat libraryFormat(ImageFormat format)
 {
     switch (format) {
     case ImageFormat::Bmp:
-        return FIF_BMP;
+        return { FIF_BMP, 0 };
     case ImageFormat::Jpeg:
-        return FIF_JPEG;
+        return { FIF_JPEG, 0 };
     case ImageFormat::Tiff:
-        return FIF_TIFF;
+        return { FIF_TIFF, 0 };
     case ImageFormat::Targa:
-        return FIF_TARGA;
+        return { FIF_TARGA, 0 };
     case ImageFormat::Png:
         break;
     }
-    return FIF_PNG;
+    return { FIF_PNG, 0 };
 }
 
 // An encoder's output in memory. The TIFF encoder seeks past the end and writes there; the bytes it
@@ -87,19 +92,20 @@ ImageFile::~ImageFile()
 bool ImageFile::load(const std::filesystem::path& file, ImageFormat format)
 {
     release();
-    m_image = FreeImage_Load(libraryFormat(format), file.c_str(), 0);
+    m_image = FreeImage_Load(libraryFormat(format).format, file.c_str(), 0);
     return m_image != nullptr;
 }
 
 // The image is encoded into memory and written at once: the library's own file output checks
 // neither its writes nor its close, and would pass a file cut short by a full disk for a saved image.
-bool ImageFile::save(const std::filesystem::path& file, ImageFormat format) const
+bool ImageFile::save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options) const
 {
     if (!m_image)
         return false;
+    const LibraryFormat library = libraryFormat(format);
     EncodedBytes encoded;
     FreeImageIO io = EncodedBytes::io();
-    return FreeImage_SaveToHandle(libraryFormat(format), m_image, &io, &encoded, 0)
+    return FreeImage_SaveToHandle(library.format, m_image, &io, &encoded, options.lossless ? library.losslessFlags : 0)
         && filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size() }).ok();
 }
 

@@ -4,8 +4,8 @@
 // stopped once; ImageFile objects live between the two. An ImageFile owns the pixels it loaded and
 // releases them when released or destroyed. Loading and saving can fail (missing or unreadable
 // file, unwritable folder, full disk); both report it by their result and print nothing. A save
-// that fails leaves no half-written file (see filewriting::writeWholeFile). Every save uses the format's
-// default options.
+// that fails leaves no half-written file (see filewriting::writeWholeFile). A save uses the format's
+// default options but for those that ImageSaveOptions asks for.
 
 #include <filesystem>
 
@@ -17,6 +17,12 @@ enum class ImageFormat {
     Tiff,
     Targa,
     Png,
+};
+
+// How a format is saved. lossless asks a format that saves with or without loss for its lossless
+// form; a format that saves one way only (all those above) saves that way.
+struct ImageSaveOptions {
+    bool lossless = false;
 };
 
 class ImageFile {
@@ -31,7 +37,7 @@ public:
 
     bool load(const std::filesystem::path& file, ImageFormat format);
     bool isLoaded() const { return m_image != nullptr; }
-    bool save(const std::filesystem::path& file, ImageFormat format) const;
+    bool save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options = {}) const;
     void release();
 
 private:

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include <sys/stat.h>
+
 TextFile::~TextFile()
 {
     close();
@@ -20,8 +22,8 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
         return false;
     }
     const FileOpening opening = mode == Mode::Read ? FileOpening::Read
-        : mode == Mode::ReadUpdate                 ? FileOpening::ReadWrite
-                                                   : FileOpening::Create;
+        : mode == Mode::Write                      ? FileOpening::Create
+                                                   : FileOpening::ReadWrite;
     int errorNumber = 0;
     m_file = OpenRegularFile(path, opening, errorNumber);
     // Callers word the system's reason from errno, as after a plain fopen.
@@ -32,6 +34,8 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
     std::error_code sizeError;
     if (m_file && mode != Mode::Write && std::filesystem::file_size(path, sizeError) > kLargestRead)
         close();
+    if (m_file && mode == Mode::Append)
+        std::fseek(m_file, 0, SEEK_END);
     return m_file != nullptr;
 }
 
@@ -89,6 +93,15 @@ bool TextFile::flush()
     if (std::fflush(m_file) != 0)
         m_writeFailed = true;
     return !m_writeFailed;
+}
+
+bool TextFile::isStillAt(const std::filesystem::path& path) const
+{
+    struct stat opened {};
+    struct stat named {};
+    if (!m_file || ::fstat(::fileno(m_file), &opened) != 0 || ::stat(path.c_str(), &named) != 0)
+        return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 bool TextFile::readLine(std::string& line)

@@ -19,6 +19,7 @@ public:
         Read,       // "r": the file must exist
         ReadUpdate, // "r+t": the file must exist and be writable; a read-only file does not open
         Write,      // "w" or "w+t": created, or emptied when it exists; a read-only file does not open
+        Append,     // "r+t" placed at its end: the file must exist and be writable
     };
 
     // Far beyond any text file the programs read (a language word, a project of nine lines, a class
@@ -44,6 +45,9 @@ public:
     bool writeWholeOrNothing(std::string_view text);
     // Hands what was written to the system; false when any write since the open failed.
     bool flush();
+    // True while the path still names the file that was opened: neither the file nor its folder was
+    // removed, moved or replaced since.
+    bool isStillAt(const std::filesystem::path& path) const;
     // The next line without its line end; false at the end of the file when nothing is left.
     bool readLine(std::string& line);
     // The next word, white space before it skipped, as fscanf's "%s" reads it.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,6 +38,15 @@ std::filesystem::path documentsFolder()
     return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
+// The folder that enterWorkingFolder entered. Once the program works there, the rules that chose it
+// would give another answer: a home folder that is missing falls back on the current folder, which
+// is then the working folder itself.
+std::optional<std::filesystem::path>& enteredFolder()
+{
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
 } // namespace
 
 bool programFolderIsReadOnly()
@@ -52,6 +62,8 @@ std::filesystem::path installedWorkingFolder()
 
 std::filesystem::path filesFolder()
 {
+    if (const auto& entered = enteredFolder())
+        return *entered;
     return programFolderIsReadOnly() ? installedWorkingFolder() : programFolder();
 }
 
@@ -60,10 +72,13 @@ std::error_code enterWorkingFolder()
     std::error_code error;
     if (!programFolderIsReadOnly())
         return error;
-    const std::filesystem::path folder = installedWorkingFolder();
-    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path folder = std::filesystem::absolute(installedWorkingFolder(), error);
+    if (!error)
+        std::filesystem::create_directories(folder, error);
     if (!error)
         std::filesystem::current_path(folder, error);
+    if (!error)
+        enteredFolder() = folder;
     return error;
 }
 

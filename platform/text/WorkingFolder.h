@@ -16,10 +16,11 @@ bool programFolderIsReadOnly();
 // The folder that installed programs share; this call does not make it.
 std::filesystem::path installedWorkingFolder();
 // Where a program writes what it used to write beside itself: its own folder when it can be
-// written, else the installed working folder.
+// written, else the installed working folder, the one enterWorkingFolder entered once it has.
 std::filesystem::path filesFolder();
 // For an installed program, makes the installed working folder when it is missing and makes it the
-// current folder; for any other program, does nothing. Returns the system's error when the folder
+// current folder, decided there once for the rest of the run as an absolute path; for any other
+// program, does nothing. Returns the system's error when the folder
 // cannot be made or entered; the program then stays in the current folder.
 std::error_code enterWorkingFolder();
 

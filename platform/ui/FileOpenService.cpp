@@ -16,8 +16,9 @@ public:
     std::optional<std::string> choose(const FileOpenRequest& request) override
     {
         QFileDialog dialog(request.owner);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        const bool save = request.purpose == FileDialogPurpose::Save;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilters(nameFilters(request.filter));
         QString extension = toQt(request.defaultExtension);
         if (extension.startsWith(u'.'))
@@ -28,6 +29,8 @@ public:
         if (!std::filesystem::is_directory(folder, ignored))
             folder = folder.parent_path();
         dialog.setDirectory(QString::fromStdString(folder.string()));
+        if (save && folder != filenames::nativePath(request.initialFolder))
+            dialog.selectFile(QString::fromStdString(filenames::nativePath(request.initialFolder).filename().string()));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return filenames::windows1252Name(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
@@ -64,6 +67,12 @@ std::optional<std::string> chooseFileToOpen(const FileOpenRequest& request)
         std::filesystem::current_path(filenames::nativePath(*chosen).parent_path(), ignored);
     }
     return chosen;
+}
+
+std::optional<std::string> chooseFileToSave(FileOpenRequest request)
+{
+    request.purpose = FileDialogPurpose::Save;
+    return Service<FileOpenService>::current().choose(request);
 }
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
-// The file-open dialog. Programs call ui::chooseFileToOpen, which, like the system's dialog, makes
-// the chosen file's folder the current folder; tests install a recorder through
-// Service<FileOpenService>.
+// The file dialog, to open a file or to save one. Programs call ui::chooseFileToOpen, which, like
+// the system's dialog, makes the chosen file's folder the current folder, or ui::chooseFileToSave;
+// tests install a recorder through Service<FileOpenService>.
 
 #include <QStringList>
 #include <optional>
@@ -21,12 +21,18 @@ enum : unsigned {
 };
 }
 
+enum class FileDialogPurpose {
+    Open, // an existing file
+    Save, // a new name or one to replace, which the dialog confirms
+};
+
 struct FileOpenRequest {
     QWidget* owner = nullptr;
     std::string filter; // Windows-1252, "Description|*.ext||", one or more pairs
     std::string defaultExtension; // without or with its dot; empty for none
-    std::string initialFolder; // Windows-1252; a file's path opens its folder
+    std::string initialFolder; // Windows-1252; a file's path opens its folder, and to save offers the name
     unsigned flags = fileOpen::None;
+    FileDialogPurpose purpose = FileDialogPurpose::Open;
 };
 
 class FileOpenService {
@@ -42,5 +48,7 @@ public:
 };
 
 std::optional<std::string> chooseFileToOpen(const FileOpenRequest& request);
+// The request's purpose is Save; the current folder stays as it was.
+std::optional<std::string> chooseFileToSave(FileOpenRequest request);
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/Service.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace ui {
@@ -59,6 +60,37 @@ MessageAnswer answerOf(int button)
     }
 }
 
+QMessageBox::StandardButton qtButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Retry:
+        return QMessageBox::Retry;
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+// Buttons named for what they do take the texts in the order of the request.
+void nameButtons(QMessageBox& box, const MessageBoxRequest& request)
+{
+    std::vector<QAbstractButton*> ordered;
+    for (const auto standard : { QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Retry, QMessageBox::Cancel }) {
+        if (QAbstractButton* button = box.button(standard))
+            ordered.push_back(button);
+    }
+    for (std::size_t i = 0; i < request.buttonTexts.size() && i < ordered.size(); ++i)
+        ordered[i]->setText(toQt(request.buttonTexts[i]));
+    if (request.defaultAnswer)
+        box.setDefaultButton(qtButton(*request.defaultAnswer));
+}
+
 class QtMessageBox : public MessageBoxService {
 public:
     MessageAnswer show(const MessageBoxRequest& request) override
@@ -68,6 +100,7 @@ public:
         // A yes-or-no question gives something up on yes, so Enter alone answers no.
         if (request.buttons == MessageButtons::YesNo)
             box.setDefaultButton(QMessageBox::No);
+        nameButtons(box, request);
         return answerOf(box.exec());
     }
 };
@@ -82,7 +115,12 @@ MessageBoxService& MessageBoxService::standard()
 
 MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon, MessageButtons buttons)
 {
-    return Service<MessageBoxService>::current().show({ std::string(text), std::string(caption), icon, buttons });
+    return messageBox(MessageBoxRequest { std::string(text), std::string(caption), icon, buttons, {} });
+}
+
+MessageAnswer messageBox(const MessageBoxRequest& request)
+{
+    return Service<MessageBoxService>::current().show(request);
 }
 
 MessageAnswer messageBoxWithProgramTitle(std::string_view text, MessageIcon icon, MessageButtons buttons)

@@ -5,8 +5,10 @@
 
 #include "platform/messages/MessageIcon.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -20,6 +22,11 @@ struct MessageBoxRequest {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The buttons' own texts, in their order (yes, no, cancel), where the framework's would not say
+    // what each does. Empty for the framework's texts.
+    std::vector<std::string> buttonTexts {};
+    // The answer that Enter gives, where the framework's default would not be the safe one.
+    std::optional<MessageAnswer> defaultAnswer {};
 };
 
 class MessageBoxService {
@@ -32,6 +39,7 @@ public:
 
 MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageIcon icon = MessageIcon::None,
     MessageButtons buttons = MessageButtons::Ok);
+MessageAnswer messageBox(const MessageBoxRequest& request);
 // The program's title (ApplicationLook) as caption, as the framework's own messages have it.
 MessageAnswer messageBoxWithProgramTitle(std::string_view text, MessageIcon icon = MessageIcon::None,
     MessageButtons buttons = MessageButtons::Ok);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <thread>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kWatchInterval { 50 };
+constexpr std::chrono::milliseconds kReapInterval { 5 };
 
 std::string inQuotes(std::string_view text)
 {
@@ -115,10 +117,11 @@ enum class Ending {
     TooMuchMemory,
 };
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 // Collects the child's answer until it closes the pipe, or stops at the first limit it breaks.
-Ending collectAnswer(pid_t child, int answer, const IsolationLimits& limits, std::string& bytes)
+Ending collectAnswer(pid_t child, int answer, const IsolationLimits& limits, Deadline deadline, std::string& bytes)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limits.time;
     char buffer[1 << 16];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -129,6 +132,7 @@ Ending collectAnswer(pid_t child, int answer, const IsolationLimits& limits, std
             return Ending::TooMuchMemory;
 #else
         (void)child;
+        (void)limits;
 #endif
         pollfd descriptor { answer, POLLIN, 0 };
         const int ready = ::poll(&descriptor, 1, static_cast<int>(std::min(left, kWatchInterval).count()));
@@ -142,6 +146,22 @@ Ending collectAnswer(pid_t child, int answer, const IsolationLimits& limits, std
         if (bytes.size() + static_cast<std::size_t>(count) > kLongestSheetAnswer)
             return Ending::TooLarge;
         bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// A child that closed its pipe may still go on, or stop itself, so it is given what is left of the
+// deadline to end; false when it did not, and it is then still to be reaped.
+bool childEndedBy(pid_t child, Deadline deadline, int& waitStatus)
+{
+    for (;;) {
+        const pid_t ended = ::waitpid(child, &waitStatus, WNOHANG);
+        if (ended == child)
+            return true;
+        if (ended < 0 && errno != EINTR)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kReapInterval);
     }
 }
 
@@ -178,13 +198,19 @@ WorkbookStatus IsolatedSheetReader::readActiveSheet(std::string_view fullPath, S
         ::close(pipeEnds[0]);
         return WorkbookStatus::failure("The workbook " + inQuotes(fullPath) + " cannot be read: no process for its reader.");
     }
+    // The limit holds for the whole read, the child's ending included.
+    const auto deadline = std::chrono::steady_clock::now() + m_limits.time;
     std::string bytes;
-    const Ending ending = collectAnswer(child, pipeEnds[0], m_limits, bytes);
+    Ending ending = collectAnswer(child, pipeEnds[0], m_limits, deadline, bytes);
     ::close(pipeEnds[0]);
-    if (ending != Ending::Answered)
-        ::kill(child, SIGKILL);
     int waitStatus = 0;
-    while (::waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
+    if (ending == Ending::Answered && !childEndedBy(child, deadline, waitStatus))
+        ending = Ending::TooSlow;
+    if (ending != Ending::Answered) {
+        // SIGKILL ends a stopped child too.
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
+        }
     }
     switch (ending) {
     case Ending::TooSlow:

@@ -1,6 +1,7 @@
 #include "platform/xlsx/XlsxWriter.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/FileWriting.h"
 
 #include <xlsxwriter.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <locale.h>
 #include <unistd.h>
 
@@ -94,24 +96,21 @@ void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
 // Far above the workbook of any class: its rows are the students of one marks file.
 constexpr std::uintmax_t kLargestWorkbook = 64 * 1024 * 1024;
 
-// A file of its own in the temporary folder, gone when this object is.
+// The workbook's own temporary (".NAME.PID.part" beside it), gone when this object is. Beside the
+// workbook, a missing or full temporary folder cannot fail a workbook that its own folder would hold,
+// and a killed run's leftover is one that a later run recognises.
 class TemporaryFile {
 public:
-    TemporaryFile()
+    explicit TemporaryFile(const std::filesystem::path& besideFile)
+        : m_path(filewriting::temporaryPathFor(besideFile))
     {
-        std::error_code noFolder;
-        const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
-        if (noFolder) {
-            m_error = noFolder.value();
+        const int descriptor = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            m_error = errno;
+            m_path.clear();
             return;
         }
-        std::string pattern = (folder / "workbook-XXXXXX").string();
-        const int descriptor = ::mkstemp(pattern.data());
-        m_error = descriptor < 0 ? errno : 0;
-        if (descriptor >= 0) {
-            ::close(descriptor);
-            m_path = pattern;
-        }
+        ::close(descriptor);
     }
     ~TemporaryFile()
     {
@@ -121,23 +120,28 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    const std::string& path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_path; }
     int error() const { return m_error; }
 
 private:
-    std::string m_path;
+    std::filesystem::path m_path;
     int m_error = 0;
 };
 
 } // namespace
 
-FileContents xlsxWorkbookBytes(const WorkbookContents& contents)
+FileContents xlsxWorkbookBytes(const WorkbookContents& contents, const std::filesystem::path& besideFile)
 {
-    const TemporaryFile file;
+    const TemporaryFile file(besideFile);
     if (file.path().empty())
         return { {}, file.error() };
     const CNumbersOnThisThread numbers;
-    lxw_workbook* workbook = workbook_new(file.path().c_str());
+    // libxlsxwriter keeps each sheet's rows in files of its own until it zips them; they go beside
+    // the workbook too.
+    std::string temporaryFolder = besideFile.parent_path().empty() ? std::string(".") : besideFile.parent_path().string();
+    lxw_workbook_options options {};
+    options.tmpdir = temporaryFolder.data();
+    lxw_workbook* workbook = workbook_new_opt(file.path().c_str(), &options);
     if (!workbook)
         return { {}, errno ? errno : EIO };
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, cp1252::toUtf8(contents.sheetName).c_str());

@@ -8,6 +8,7 @@
 #include "platform/text/FileReading.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ struct WorkbookContents {
     ColumnChart chart;
 };
 
-// The bytes of the .xlsx file, which libxlsxwriter writes through a temporary file of its own, so
-// that the caller writes them under their name as it writes every other file. On failure the
-// system's error number when there is one (the temporary folder is full), else EIO.
-FileContents xlsxWorkbookBytes(const WorkbookContents& contents);
+// The bytes of the .xlsx file to be written as besideFile, which libxlsxwriter writes through
+// temporary files beside it, so that the caller writes them under their name as it writes every
+// other file. On failure the system's error number when there is one (the folder is full), else EIO.
+FileContents xlsxWorkbookBytes(const WorkbookContents& contents, const std::filesystem::path& besideFile);

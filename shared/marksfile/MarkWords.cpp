@@ -1,9 +1,9 @@
 #include "shared/marksfile/MarkWords.h"
 
 #include "platform/text/Cp1252.h"
+#include "shared/LocalizedText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -11,19 +11,19 @@ constexpr MarkWords kFrench { "ADMIS", "REFUSE", "DEFAILLANT", "oui", "non" };
 constexpr MarkWords kEnglish { "ACCEPTED", "FAILED", "NOT PRESENT", "yes", "no" };
 constexpr MarkWords kSpanish { "APROBADO", "SUSPENDIDO", "NO PRESENTADO", "sí"_w1252, "no" };
 
-constexpr std::array kAllWords { &kFrench, &kEnglish, &kSpanish };
+constexpr PerLanguage<MarkWords> kWords { kFrench, kEnglish, kSpanish };
 
 template <class Member>
 bool IsWordOfAnyLanguage(std::string_view text, Member word)
 {
-    return std::any_of(kAllWords.begin(), kAllWords.end(), [&](const MarkWords* words) { return words->*word == text; });
+    return std::any_of(kWords.begin(), kWords.end(), [&](const MarkWords& words) { return words.*word == text; });
 }
 
 } // namespace
 
 const MarkWords& MarkWords::For(const LanguageCode& language)
 {
-    return ChooseText(language, TextOrder::FrenchEnglishElseSpanish, kFrench, kEnglish, kSpanish);
+    return kWords.in(language, TextOrder::FrenchEnglishElseSpanish);
 }
 
 bool IsPassWord(std::string_view text)

@@ -3,8 +3,8 @@
 // the markers that open its rows and cells. The correcting tool writes the file with them and the
 // marks editor reads it with them, so both take them from here; the header words the reader looks
 // for are the titles of MarksColumns.h.
-// The words of one language are chosen by Tarvel's rule ("FR", then "EN", any other code Spanish);
-// the tests on a text that hold "whatever the language" accept the words of all three.
+// The words of one language are chosen in Ordalon's text order; the tests on a text that hold
+// "whatever the language" accept the words of every language.
 
 #include "shared/LanguageCode.h"
 

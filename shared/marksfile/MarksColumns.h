@@ -6,6 +6,7 @@
 // else the verdict's), matching their letters in order, so those titles are words it looks for.
 
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 #include "shared/marksfile/MarkWords.h"
 #include "shared/marksfile/MarksRows.h"
 

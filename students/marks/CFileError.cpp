@@ -3,6 +3,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/FileWriting.h"
+#include "shared/LocalizedText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -81,9 +82,8 @@ std::string CFileError::Text(const LanguageCode& language) const
     return text;
 }
 
-std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes)
+std::optional<CFileError> FileErrorOf(const filewriting::WriteResult& result, const std::filesystem::path& path)
 {
-    const filewriting::WriteResult result = filewriting::writeWholeFile(path, bytes);
     switch (result.failure) {
     case filewriting::WriteFailure::None:
         return std::nullopt;
@@ -95,4 +95,9 @@ std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std
         break;
     }
     return CFileError { FileAction::Write, result.errorNumber, path };
+}
+
+std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    return FileErrorOf(filewriting::writeWholeFile(path, bytes), path);
 }

@@ -3,6 +3,7 @@
 // and the file's path, worded as one sentence in the interface language that names the file and the
 // reason, for a message box.
 
+#include "platform/text/FileWriting.h"
 #include "shared/LanguageCode.h"
 
 #include <filesystem>
@@ -25,5 +26,7 @@ struct CFileError {
     std::string Text(const LanguageCode& language) const;
 };
 
+// The error that a step of writing the file gave, if any.
+std::optional<CFileError> FileErrorOf(const filewriting::WriteResult& result, const std::filesystem::path& path);
 // Writes the editor's file whole under its name: nothing on success, else why.
 std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes);

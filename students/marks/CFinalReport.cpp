@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 #include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
@@ -58,6 +59,20 @@ CFinalReport::CFinalReport(const CMarkTable& table, bool hasIdentity, const Lang
 std::string_view CFinalReport::FileName(const LanguageCode& language)
 {
     return LocalizedText { "Notes (finales).htm", "Marks (final).htm", "Notes (finales).htm" }.in(language, kOrder);
+}
+
+std::string CFinalReport::NameAfterMarksFile(std::string_view marksFileName, const LanguageCode& language)
+{
+    std::string_view stem = marksFileName.substr(0, marksFileName.rfind('.'));
+    for (const std::string_view added : { " - notes", " - marks", " - notas" }) {
+        if (stem.size() > added.size() && stem.ends_with(added))
+            stem.remove_suffix(added.size());
+    }
+    std::string name(FileName(language));
+    if (stem.empty())
+        return name;
+    name.front() = static_cast<char>(name.front() - 'A' + 'a');
+    return std::string(stem) + " - " + name;
 }
 
 std::string CFinalReport::Bytes(std::string_view title, PaperNumbers paperNumbers) const

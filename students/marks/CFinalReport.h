@@ -29,6 +29,10 @@ public:
 
     // "Notes (finales).htm", or "Marks (final).htm" in English.
     static std::string_view FileName(const LanguageCode& language);
+    // The name offered for a report of its own beside the usual one, made from the marks file's name
+    // without the words the correcting tool adds: "Chimie3B - notes.htm" gives
+    // "Chimie3B - notes (finales).htm".
+    static std::string NameAfterMarksFile(std::string_view marksFileName, const LanguageCode& language);
 
     // What a report cell holds, which decides how it is written.
     enum class CellContent {

@@ -5,8 +5,10 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "shared/ControlTexts.h"
+#include "shared/LocalizedText.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkMessages.h"
+#include "students/marks/MarkRounding.h"
 #include "students/res/MarksEditTemplate.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
@@ -17,17 +19,19 @@ namespace {
 
 // The controls that the initialisation translates; their French texts are the template's.
 const ui::ControlText kControlTexts[] = {
-    { IDC_REPORT_TITLE_LABEL, "Title", "Título"_w1252 },
-    { IDC_RAISE_LABEL, "Increase all marks of :", "Aumentar las notas de :" },
-    { IDC_POINTS_LABEL, "points", "puntos" },
-    { IDC_ROUNDING_LABEL, "Round all marks", "Redondear :" },
-    { IDC_WRITE_PAPER_NUMBER, "Write the paper number in the final report (in case of student revision demand)",
-        "Escribir el número de copia en el informe final (en caso de petición de un estudiante)"_w1252 },
-    { IDC_UPDATE_RAISE, "Update", "Actualizar" },
-    { IDC_UPDATE_ROUND, "Update", "Actualizar" },
-    { ui::IDCANCEL, "Go back", "Ir atrás"_w1252 },
-    { ui::IDOK, "Save", "Grabar" },
-    { IDC_BROWSE_MARKS, "Search the file to edit", "Buscar el fichero a editar" },
+    { IDC_REPORT_TITLE_LABEL, { "Titre ", "Title", "Título"_w1252 } },
+    { IDC_RAISE_LABEL, { "Rehausser les notes de :", "Increase all marks of :", "Aumentar las notas de :" } },
+    { IDC_POINTS_LABEL, { "points", "points", "puntos" } },
+    { IDC_ROUNDING_LABEL, { "Arrondir au :", "Round all marks", "Redondear :" } },
+    { IDC_WRITE_PAPER_NUMBER, { "Ecrire le numéro de copie dans le rapport de notes final (pour les réclamations)"_w1252,
+        "Write the paper number in the final report (in case of student revision demand)",
+        "Escribir el número de copia en el informe final (en caso de petición de un estudiante)"_w1252 } },
+    { IDC_UPDATE_RAISE, { "Mettre à jour "_w1252, "Update", "Actualizar" } },
+    { IDC_UPDATE_ROUND, { "Mettre à jour "_w1252, "Update", "Actualizar" } },
+    { ui::IDCANCEL, { "Revenir", "Go back", "Ir atrás"_w1252 } },
+    { ui::IDOK, { "Sauvegarder", "Save", "Grabar" } },
+    { IDC_BROWSE_MARKS, { "Chercher le fichier à éditer"_w1252,
+        "Search the file to edit", "Buscar el fichero a editar" } },
 };
 
 const std::array<LocalizedText, kFullColumnCount> kColumnHeaders = { {
@@ -42,18 +46,20 @@ const std::array<LocalizedText, kFullColumnCount> kColumnHeaders = { {
     { "Identité"_w1252, "Identity", "Identidad" },
 } };
 
-const std::string_view kEnglishRounding[] = {
-    "Nearest point", "Nearest half point", "Nearest 0.25 point", "Point below", "Point above",
-    "Half point below", "Half point above", "0.25 below", "0.25 above",
-};
+// The rounding rules in the order of the combo box; the French ones are the template's.
+const std::array<LocalizedText, kRoundingRuleCount> kRoundingRules { {
+    { "Point entier le plus proche", "Nearest point", "Entero más cercano"_w1252 },
+    { "Demi-point le plus proche", "Nearest half point", "Medio punto más cercano"_w1252 },
+    { "Quart de point le plus proche", "Nearest 0.25 point", "Cuarto punto más cercano"_w1252 },
+    { "Point entier inférieur"_w1252, "Point below", "Entero inferior" },
+    { "Point entier supérieur"_w1252, "Point above", "Entero superior" },
+    { "Demi-point inférieur"_w1252, "Half point below", "Medio punto inferior" },
+    { "Demi-point supérieur"_w1252, "Half point above", "Medio punto superior" },
+    { "Quart de point inférieur"_w1252, "0.25 below", "Cuarto punto inferior" },
+    { "Quart de point supérieur"_w1252, "0.25 above", "Cuarto punto superior" },
+} };
 
-const std::string_view kSpanishRounding[] = {
-    "Entero más cercano"_w1252, "Medio punto más cercano"_w1252, "Cuarto punto más cercano"_w1252, "Entero inferior",
-    "Entero superior", "Medio punto inferior", "Medio punto superior", "Cuarto punto inferior", "Cuarto punto superior",
-};
-
-constexpr std::string_view kCaptionEnglish = "Edit a marks file";
-constexpr std::string_view kCaptionSpanish = "Editar un fichero de notas";
+constexpr LocalizedText kCaption { "Editer un fichier de notes", "Edit a marks file", "Editar un fichero de notas" };
 
 // The editor's message boxes, through the dialog layer's message service.
 MessageSink& messageBoxes()
@@ -126,14 +132,12 @@ bool CMarksEditDlg::OnInitDialog()
 
 void CMarksEditDlg::setControlTexts()
 {
-    if (m_szLanguage == "FR")
-        return;
-    const bool english = m_szLanguage == "EN";
-    setCaption(english ? kCaptionEnglish : kCaptionSpanish);
-    ui::translateControls(*this, m_szLanguage, TextOrder::FrenchEnglishElseSpanish, kControlTexts);
+    constexpr auto order = TextOrder::FrenchEnglishElseSpanish;
+    setCaption(kCaption.in(m_szLanguage, order));
+    ui::translateControls(*this, m_szLanguage, order, kControlTexts);
     clearComboItems(IDC_ROUNDING);
-    for (const std::string_view item : english ? kEnglishRounding : kSpanishRounding)
-        addComboItem(IDC_ROUNDING, item);
+    for (const LocalizedText& rule : kRoundingRules)
+        addComboItem(IDC_ROUNDING, rule.in(m_szLanguage, order));
     setComboSelection(IDC_ROUNDING, m_nRounding);
 }
 
@@ -306,8 +310,40 @@ void CMarksEditDlg::OnOK()
     if (!UpdateData(true))
         return;
     const PaperNumbers paperNumbers = m_bWritePaperNumber ? PaperNumbers::Written : PaperNumbers::Omitted;
-    if (m_editor.WriteFinalReport(m_programFolder, m_strTitle, paperNumbers))
+    const std::optional<std::filesystem::path> report = ChooseReportPath();
+    if (report && m_editor.WriteFinalReportAs(*report, m_strTitle, paperNumbers))
         EndDialog(ui::IDOK);
+}
+
+// The report keeps its usual name unless one lies there that this run did not write: the teacher
+// then replaces it, saves under a name of the exam's own (what Enter does, so that a habit never
+// replaces another exam's report), or goes back to the list.
+std::optional<std::filesystem::path> CMarksEditDlg::ChooseReportPath()
+{
+    const std::filesystem::path usual = m_editor.FinalReportPath(m_programFolder);
+    if (!m_editor.AsksBeforeReplacing(usual))
+        return usual;
+    switch (ui::messageBox({ markmessages::ReplaceReport(m_szLanguage, filenames::windows1252Name(usual)),
+        std::string(markmessages::kProgramTitle), ui::MessageIcon::Warning, ui::MessageButtons::YesNoCancel,
+        markmessages::ReplaceReportAnswers(m_szLanguage), ui::MessageAnswer::No })) {
+    case ui::MessageAnswer::Yes:
+        return usual;
+    case ui::MessageAnswer::No:
+        break;
+    default:
+        return std::nullopt;
+    }
+    ui::FileOpenRequest request;
+    request.owner = window();
+    request.filter = "HTML Files (*.htm;*.html)|*.htm;*.html||";
+    request.defaultExtension = "htm";
+    const std::string marksFile = filenames::windows1252Name(filenames::nativePath(m_strFilePath).filename());
+    request.initialFolder = filenames::windows1252Name(
+        m_programFolder / filenames::nativePath(CFinalReport::NameAfterMarksFile(marksFile, m_szLanguage)));
+    const std::optional<std::string> chosen = ui::chooseFileToSave(request);
+    if (!chosen)
+        return std::nullopt;
+    return filenames::nativePath(*chosen);
 }
 
 void CMarksEditDlg::OnCancel()

@@ -18,6 +18,7 @@
 #include "students/marks/CMarksEditor.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class CMarksEditDlg : public ui::Dialog {
@@ -72,6 +73,7 @@ private:
     void SetCell(int listRow, const CListCell& cell);
     void SetCells(const std::vector<ChangedCell>& cells);
     void UpdateAllMarks();
+    std::optional<std::filesystem::path> ChooseReportPath();
 
     std::filesystem::path m_programFolder;
     int m_nColumnWidth = 0;

@@ -7,6 +7,7 @@
 #include "students/marks/CMarkListing.h"
 #include "students/marks/CMarkSorter.h"
 #include "students/marks/CMarksWorkbook.h"
+#include "students/marks/FinalReportFiles.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkNumbers.h"
 #include "students/marks/MarkRounding.h"
@@ -248,21 +249,37 @@ void CMarksEditor::TellMarksUpdated()
     m_messages.showMessage(markmessages::MarksUpdated(m_szLanguage), "", MessageIcon::None);
 }
 
+std::filesystem::path CMarksEditor::FinalReportPath(const std::filesystem::path& folder) const
+{
+    return m_lastReport.empty() ? folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)) : m_lastReport;
+}
+
+// Paths are compared as absolute and normal ones, so the same file named two ways is one report.
+bool CMarksEditor::AsksBeforeReplacing(const std::filesystem::path& reportPath) const
+{
+    std::error_code error;
+    return std::filesystem::exists(reportPath, error)
+        && std::filesystem::absolute(reportPath, error).lexically_normal() != m_lastReport;
+}
+
 bool CMarksEditor::WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers)
 {
+    return WriteFinalReportAs(folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage)), strTitle, paperNumbers);
+}
+
+bool CMarksEditor::WriteFinalReportAs(const std::filesystem::path& path, std::string_view strTitle, PaperNumbers paperNumbers)
+{
     m_messages.showMessage(markmessages::ReportNotEditable(m_szLanguage), markmessages::kProgramTitle, MessageIcon::None);
-    const CFinalReport report(m_table, m_bHasIdentity, m_szLanguage);
-    const std::filesystem::path path = folder / filenames::nativePath(CFinalReport::FileName(m_szLanguage));
-    auto error = report.Write(path, strTitle, paperNumbers);
-    // The workbook of the same marks goes beside the report once the report is written.
-    if (!error)
-        error = CMarksWorkbook(m_table, m_bHasIdentity, m_szLanguage)
-                    .Write(folder / filenames::nativePath(CMarksWorkbook::FileName(m_szLanguage)), paperNumbers);
-    if (error) {
+    const std::filesystem::path workbookPath = std::filesystem::path(path).replace_extension(".xlsx");
+    const std::string reportBytes = CFinalReport(m_table, m_bHasIdentity, m_szLanguage).Bytes(strTitle, paperNumbers);
+    const FileContents workbook = CMarksWorkbook(m_table, m_bHasIdentity, m_szLanguage).Bytes(workbookPath, paperNumbers);
+    if (const auto error = WriteFinalReportFiles({ path, reportBytes }, { workbookPath, workbook })) {
         m_messages.showMessage(error->Text(m_szLanguage), markmessages::kProgramTitle, MessageIcon::Error);
         return false;
     }
     m_bUnsavedChanges = false;
+    std::error_code ignored;
+    m_lastReport = std::filesystem::absolute(path, ignored).lexically_normal();
     m_messages.showMessage(markmessages::OperationFinished(m_szLanguage, filenames::windows1252Name(std::filesystem::absolute(path))),
         markmessages::SuccessCaption(m_szLanguage), MessageIcon::None);
     return true;

@@ -66,9 +66,17 @@ public:
     MarksUpdate UpdateMarks(std::string strRaisePoints, int nRounding);
     // The closing message of an update, which the dialog shows once its controls show them cleared.
     void TellMarksUpdated();
-    // Writes the final report into the folder after the warning; true when it was written. On
-    // failure the reason is shown and nothing is written.
+    // Writes the final report into the folder under its usual name after the warning; true when it
+    // was written. On failure the reason is shown and nothing is written.
     bool WriteFinalReport(const std::filesystem::path& folder, std::string_view strTitle, PaperNumbers paperNumbers);
+    // The same under the report's own path; the workbook goes beside it under the same name with
+    // ".xlsx".
+    bool WriteFinalReportAs(const std::filesystem::path& reportPath, std::string_view strTitle, PaperNumbers paperNumbers);
+    // Where the next report goes: where this editor last wrote one, else the usual path in the folder.
+    std::filesystem::path FinalReportPath(const std::filesystem::path& folder) const;
+    // True when a report already lies there that this editor did not write, as another exam's may:
+    // the teacher is asked before it is replaced. One written by this editor is replaced as it is.
+    bool AsksBeforeReplacing(const std::filesystem::path& reportPath) const;
     // Closes the file and empties the table.
     void GoBack();
     // True once a name, number or mark was changed or a row deleted, until a report holds them.
@@ -90,4 +98,6 @@ private:
 
     MessageSink& m_messages;
     bool m_bUnsavedChanges = false;
+    // The report this editor last wrote, absolute; empty before its first.
+    std::filesystem::path m_lastReport;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/xlsx/XlsxWriter.h"
+#include "shared/LocalizedText.h"
 #include "shared/marksfile/MarkWords.h"
 #include "students/marks/CMarkTable.h"
 #include "students/marks/MarkNumbers.h"
@@ -116,9 +117,14 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
     return contents;
 }
 
+FileContents CMarksWorkbook::Bytes(const std::filesystem::path& path, PaperNumbers paperNumbers) const
+{
+    return xlsxWorkbookBytes(Contents(paperNumbers), path);
+}
+
 std::optional<CFileError> CMarksWorkbook::Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const
 {
-    const FileContents workbook = xlsxWorkbookBytes(Contents(paperNumbers));
+    const FileContents workbook = Bytes(path, paperNumbers);
     if (workbook.errorNumber)
         return CFileError { FileAction::Create, workbook.errorNumber, path };
     return WriteEditorFile(path, workbook.bytes);

@@ -5,6 +5,7 @@
 // (a mark rounded to the nearest), which the workbook's second sheet shows as a column chart. The layout is
 // this class's; the file format is platform/xlsx's.
 
+#include "platform/text/FileReading.h"
 #include "shared/LanguageCode.h"
 #include "students/marks/CFileError.h"
 #include "students/marks/CFinalReport.h"
@@ -23,6 +24,9 @@ public:
     static std::string FileName(const LanguageCode& language);
 
     WorkbookContents Contents(PaperNumbers paperNumbers) const;
+    // The bytes of the workbook to be written as path, made through temporaries beside it; on
+    // failure the reason instead.
+    FileContents Bytes(const std::filesystem::path& path, PaperNumbers paperNumbers) const;
     std::optional<CFileError> Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 #include "students/marks/CMarkTable.h"
 
 namespace markmessages {
@@ -41,9 +42,12 @@ std::string_view SuccessCaption(const LanguageCode& language)
 std::string RowsLeftOut(const LanguageCode& language, int count)
 {
     constexpr LocalizedText pattern {
-        "Le tableau de notes contient au plus %1 étudiants : %2 étudiant(s) du fichier n'ont pas été lus."_w1252,
-        "The marks table holds at most %1 students: %2 student(s) of the file were not read."_w1252,
-        "La tabla de notas contiene como máximo %1 estudiantes: %2 estudiante(s) del fichero no se han leído."_w1252
+        "Le tableau de notes contient au plus %1 étudiants : %2 étudiant(s) du fichier n'ont pas été lus. "
+        "ordalon-correct --out peut écrire un fichier de notes par classe."_w1252,
+        "The marks table holds at most %1 students: %2 student(s) of the file were not read. "
+        "ordalon-correct --out can write one marks file per class."_w1252,
+        "La tabla de notas contiene como máximo %1 estudiantes: %2 estudiante(s) del fichero no se han leído. "
+        "ordalon-correct --out puede escribir un fichero de notas por clase."_w1252
     };
     return substitute(pattern.in(language, kOrder), { std::to_string(CMarkTable::kCapacity), std::to_string(count) });
 }
@@ -70,6 +74,25 @@ std::string_view UnsavedChanges(const LanguageCode& language)
     return LocalizedText { "Vos modifications ne sont dans aucun rapport enregistré. Revenir sans les enregistrer ?"_w1252,
         "Your changes are in no saved report. Go back without saving them?"_w1252,
         "Sus cambios no están en ningún informe grabado. ¿Volver sin grabarlos?"_w1252 }.in(language, kOrder);
+}
+
+std::string ReplaceReport(const LanguageCode& language, std::string_view reportPath)
+{
+    constexpr LocalizedText pattern {
+        "Le rapport \"%1\" existe déjà, peut-être celui d'un autre examen. Le remplacer, avec son classeur, ou enregistrer ce rapport sous un autre nom ?"_w1252,
+        "The report \"%1\" already exists, perhaps another exam's. Replace it, and its workbook, or save this report under another name?"_w1252,
+        "El informe \"%1\" ya existe, quizás el de otro examen. ¿Sustituirlo, con su libro, o grabar este informe con otro nombre?"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { reportPath });
+}
+
+std::vector<std::string> ReplaceReportAnswers(const LanguageCode& language)
+{
+    constexpr LocalizedText replace { "Remplacer", "Replace", "Sustituir" };
+    constexpr LocalizedText saveAs { "Enregistrer sous…"_w1252, "Save as…"_w1252, "Guardar como…"_w1252 };
+    constexpr LocalizedText cancel { "Annuler", "Cancel", "Cancelar" };
+    return { std::string(replace.in(language, kOrder)), std::string(saveAs.in(language, kOrder)),
+        std::string(cancel.in(language, kOrder)) };
 }
 
 } // namespace markmessages

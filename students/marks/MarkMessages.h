@@ -1,11 +1,11 @@
 #pragma once
-// The texts and captions of the marks editor's message boxes in the interface language, chosen by
-// Tarvel's rule ("FR", then "EN", any other code Spanish).
+// The texts and captions of the marks editor's message boxes in the interface language.
 
 #include "shared/LanguageCode.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace markmessages {
 
@@ -22,5 +22,8 @@ std::string_view PointsNotNumber(const LanguageCode& language);
 // The end message of Save with the report's full path on a line of its own.
 std::string OperationFinished(const LanguageCode& language, std::string_view reportPath);
 std::string_view UnsavedChanges(const LanguageCode& language);
+// The question before a report that this run did not write is replaced, and its three answers.
+std::string ReplaceReport(const LanguageCode& language, std::string_view reportPath);
+std::vector<std::string> ReplaceReportAnswers(const LanguageCode& language);
 
 } // namespace markmessages

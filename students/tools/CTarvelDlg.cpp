@@ -2,31 +2,36 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/FileOpenService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Resources.h"
 #include "shared/ControlTexts.h"
 #include "shared/LanguageFile.h"
+#include "shared/LocalizedText.h"
+#include "students/res/TarvelDialogTemplate.h"
 #include "students/res/TarvelDialogTemplate.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
-#include "students/res/TarvelDialogTemplate.h"
 #include "students/tools/CAboutDlg.h"
 
 namespace {
 
 // The controls that the initialisation translates; their French texts are the template's.
 const ui::ControlText kControlTexts[] = {
-    { IDC_NEW_STUDENT_LABEL, "Enter a new student", "Entrar un estudiante nuevo" },
-    { IDC_NAME_LABEL, "Name", "Apellido" },
-    { IDC_FIRST_NAME_LABEL, "First name", "Nombre" },
-    { IDC_NUMBER_LABEL, "Number", "Número"_w1252 },
-    { IDC_STUDENTS_FILE_GROUP, "Create a new students file", "Crear un nuevo fichero de estudiantes" },
-    { IDC_EXCEL_GROUP, "Convert an Excel file", "Convertir un fichero Excel" },
-    { IDC_SAVE, "Save", "Grabar" },
-    { IDC_BROWSE_EXCEL, "Search...", "Buscar..." },
-    { IDC_CONVERT_ALL, "Convert all", "Convertir todo" },
-    { IDC_EDIT_MARKS, "Edit a marks file", "Editar un fichero de notas" },
-    { IDC_NEXT_STUDENT, "Next student", "Estudiante siguiente" },
+    { IDC_NEW_STUDENT_LABEL, { "Entrez un nouvel étudiant"_w1252,
+        "Enter a new student", "Entrar un estudiante nuevo" } },
+    { IDC_NAME_LABEL, { "Nom", "Name", "Apellido" } },
+    { IDC_FIRST_NAME_LABEL, { "Prénom"_w1252, "First name", "Nombre" } },
+    { IDC_NUMBER_LABEL, { "Numéro"_w1252, "Number", "Número"_w1252 } },
+    { IDC_STUDENTS_FILE_GROUP, { "Créer un fichier d'étudiant"_w1252,
+        "Create a new students file", "Crear un nuevo fichero de estudiantes" } },
+    { IDC_EXCEL_GROUP, { "Convertir un fichier d'étudiants Excel"_w1252,
+        "Convert an Excel file", "Convertir un fichero Excel" } },
+    { IDC_SAVE, { "&Enregistrer", "Save", "Grabar" } },
+    { IDC_BROWSE_EXCEL, { "Chercher le fichier", "Search...", "Buscar..." } },
+    { IDC_CONVERT_ALL, { "Tout convertir", "Convert all", "Convertir todo" } },
+    { IDC_EDIT_MARKS, { "Editer un fichier de notes", "Edit a marks file", "Editar un fichero de notas" } },
+    { IDC_NEXT_STUDENT, { "Etudiant suivant", "Next student", "Estudiante siguiente" } },
 };
 
 // Every kind of class list the workbook provider reads, then each kind alone.
@@ -89,6 +94,9 @@ bool CTarvelDlg::OnInitDialog()
     // The marks editor takes its copy of the language code here, once the dialog holds one.
     m_marksEditDlg.m_szLanguage = m_szLanguage;
     setVisible(IDC_EDIT_MARKS, false);
+    // A second Tarvel on the same folder would empty the list that the first one writes.
+    if (!m_studentsFile.lockAgainstOtherRuns())
+        EndDialog(ui::IDCANCEL);
     return true;
 }
 
@@ -195,6 +203,19 @@ void CTarvelDlg::showStudent(const Student& student)
     m_strFirstName = student.firstName;
     m_strName = student.familyName;
     UpdateData(false);
+}
+
+ListStart CTarvelDlg::askListStart(const ListStartQuestion& question)
+{
+    switch (ui::messageBox({ question.text, std::string(kTarvelTitle), MessageIcon::Information, ui::MessageButtons::YesNoCancel,
+        { question.addLabel, question.newListLabel, question.cancelLabel }, ui::MessageAnswer::Yes })) {
+    case ui::MessageAnswer::Yes:
+        return ListStart::AddToList;
+    case ui::MessageAnswer::No:
+        return ListStart::NewList;
+    default:
+        return ListStart::Cancel;
+    }
 }
 
 void CTarvelDlg::showMessage(std::string_view text, std::string_view caption, MessageIcon icon)

@@ -54,6 +54,7 @@ public:
     Student readForm() override;
     void showStudent(const Student& student) override;
     SaveOutcome save() override;
+    ListStart askListStart(const ListStartQuestion& question) override;
     // MessageSink
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 

@@ -4,6 +4,7 @@
 #include "platform/text/Substitute.h"
 #include "platform/workbook/WorkbookAccess.h"
 #include "shared/ErrorMessage.h"
+#include "shared/LocalizedText.h"
 #include "students/tools/HeaderWord.h"
 #include "students/tools/StudentForm.h"
 
@@ -20,10 +21,12 @@ struct HeaderWords {
 
 const HeaderWords& headerWords(const LanguageCode& language)
 {
-    static constexpr HeaderWords french { "NOM", "PRENOM", "NUMERO" };
-    static constexpr HeaderWords english { "NAME", "FIRST NAME", "NUMBER" };
-    static constexpr HeaderWords spanish { "APELLIDO", "NOMBRE", "NUMERO" };
-    return ChooseText(language, kOrder, french, english, spanish);
+    static constexpr PerLanguage<HeaderWords> words {
+        HeaderWords { "NOM", "PRENOM", "NUMERO" },
+        HeaderWords { "NAME", "FIRST NAME", "NUMBER" },
+        HeaderWords { "APELLIDO", "NOMBRE", "NUMERO" },
+    };
+    return words.in(language, kOrder);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // never linked together: it opens Tarvel's main dialog offscreen, types each student into the
 // form as a user does, saves it with the save button and closes with "&OK".
 //
-//     tarvel-save-students PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...
+//     tarvel-save-students [--add | --new-list] PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...
+//
+// When the students file holds students already, the first save's question is answered "Add" or
+// "New list" by the option; without one, the question counts as a message.
 //
 // A PROGRAM_FOLDER of "-" starts as Tarvel does and lets it choose its folder, as the installed-layout
 // test needs. Arguments are UTF-8; the language comes from language.cfg in the current folder. The exit
@@ -27,17 +30,44 @@
 
 namespace {
 
-// Any message means that a save did not go as a plain save goes.
+// Any message means that a save did not go as a plain save goes, but for the question the option
+// answers.
 class FailOnMessage : public ui::MessageBoxService {
 public:
+    explicit FailOnMessage(std::optional<ui::MessageAnswer> listStart)
+        : m_listStart(listStart)
+    {
+    }
+
     ui::MessageAnswer show(const ui::MessageBoxRequest& request) override
     {
+        if (request.buttons == ui::MessageButtons::YesNoCancel && m_listStart)
+            return *m_listStart;
         std::fprintf(stderr, "message: %s\n", cp1252::toUtf8(request.text).c_str());
         shown = true;
-        return ui::MessageAnswer::Ok;
+        return request.buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::Cancel;
     }
     bool shown = false;
+
+private:
+    std::optional<ui::MessageAnswer> m_listStart;
 };
+
+std::optional<ui::MessageAnswer> listStartOption(int& argc, char**& argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view option = argv[1];
+    const std::optional<ui::MessageAnswer> answer = option == "--add" ? std::optional(ui::MessageAnswer::Yes)
+        : option == "--new-list"                                     ? std::optional(ui::MessageAnswer::No)
+                                                                     : std::nullopt;
+    if (answer) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
+    return answer;
+}
 
 void type(CTarvelDlg& dialog, int id, const char* utf8)
 {
@@ -56,14 +86,15 @@ void click(CTarvelDlg& dialog, int id)
 
 int main(int argc, char* argv[])
 {
+    const std::optional<ui::MessageAnswer> listStart = listStartOption(argc, argv);
     if (argc < 2 || (argc - 2) % 3 != 0) {
-        std::fprintf(stderr, "usage: tarvel-save-students PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...\n");
+        std::fprintf(stderr, "usage: tarvel-save-students [--add | --new-list] PROGRAM_FOLDER [FAMILY_NAME FIRST_NAME NUMBER]...\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     registerTarvelResources();
-    FailOnMessage messages;
+    FailOnMessage messages(listStart);
     ui::Service<ui::MessageBoxService>::install(&messages);
 
     std::optional<CTarvelDlg> tarvel;
@@ -75,6 +106,9 @@ int main(int argc, char* argv[])
     }
     CTarvelDlg& dialog = *tarvel;
     dialog.open();
+    // A Tarvel that another one keeps from its students file ends at once, as the message says.
+    if (messages.shown)
+        return 1;
     for (int i = 2; i < argc; i += 3) {
         type(dialog, IDC_NAME, argv[i]);
         type(dialog, IDC_FIRST_NAME, argv[i + 1]);

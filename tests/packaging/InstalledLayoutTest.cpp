@@ -109,3 +109,20 @@ TEST(InstalledLayout, AWorkingFolderThatCannotBeMadeIsSaidInEveryLanguage)
             + "\" no se puede usar: Not a directory.");
     fs::remove_all(home);
 }
+
+// Without a home folder the working folder is "Ordalon" in the folder the program was started in;
+// once the program works there, its files stay there rather than one "Ordalon" further down.
+TEST(InstalledLayout, WithoutAHomeFolderTarvelSavesInTheOrdalonFolderWhereItStarted)
+{
+    const char* tarvel = std::getenv("TARVEL_SAVE_STUDENTS");
+    ASSERT_NE(tarvel, nullptr);
+    const fs::path started = fs::path(std::getenv("HOME")) / "started here";
+    fs::create_directories(started);
+    for (const char* home : { "env -u HOME", "env HOME=" }) {
+        const std::string saveStudents = "cd '" + started.string() + "' && " + home + " '" + tarvel + "' - 'Dupont' 'Élodie' '42'";
+        ASSERT_EQ(std::system(saveStudents.c_str()), 0) << home;
+        EXPECT_EQ(ReadBytes(started / "Ordalon" / "students.txt"), "42\t\xC9lodie\tDUPONT\r\n\r\n") << home;
+        EXPECT_FALSE(fs::exists(started / "Ordalon" / "Ordalon")) << home;
+        fs::remove_all(started / "Ordalon");
+    }
+}

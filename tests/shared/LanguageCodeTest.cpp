@@ -1,7 +1,10 @@
 #include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -11,6 +14,16 @@ LanguageCode code(const char* text)
     result.assign(text);
     return result;
 }
+
+// A text takes exactly one entry per language of the table: one missing, or one too many, does not build.
+template <std::size_t... Language>
+constexpr bool takesTexts(std::index_sequence<Language...>)
+{
+    return std::is_constructible_v<LocalizedText, decltype((void(Language), ""))...>;
+}
+static_assert(takesTexts(std::make_index_sequence<kLanguageCount>()));
+static_assert(!takesTexts(std::make_index_sequence<kLanguageCount - 1>()));
+static_assert(!takesTexts(std::make_index_sequence<kLanguageCount + 1>()));
 
 struct Choice {
     const char* code;
@@ -22,7 +35,7 @@ struct Choice {
 
 TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
 {
-    const std::string fr = "fr", en = "en", es = "es";
+    const PerLanguage<std::string> texts { std::string("fr"), std::string("en"), std::string("es") };
     constexpr LocalizedText text { "fr", "en", "es" };
     const Choice cases[] = {
         { "FR", "fr", "fr" },
@@ -33,9 +46,9 @@ TEST(LanguageCode, EachOrderTestsItsCodesAndFallsBackOnAnyOther)
         { "", "es", "fr" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChooseText(code(c.code), TextOrder::FrenchEnglishElseSpanish, fr, en, es), c.frenchEnglishElseSpanish)
+        EXPECT_EQ(texts.in(code(c.code), TextOrder::FrenchEnglishElseSpanish), c.frenchEnglishElseSpanish)
             << c.code;
-        EXPECT_EQ(ChooseText(code(c.code), TextOrder::EnglishSpanishElseFrench, fr, en, es), c.englishSpanishElseFrench)
+        EXPECT_EQ(texts.in(code(c.code), TextOrder::EnglishSpanishElseFrench), c.englishSpanishElseFrench)
             << c.code;
         EXPECT_EQ(text.in(code(c.code), TextOrder::FrenchEnglishElseSpanish), c.frenchEnglishElseSpanish) << c.code;
         EXPECT_EQ(text.in(code(c.code), TextOrder::EnglishSpanishElseFrench), c.englishSpanishElseFrench) << c.code;

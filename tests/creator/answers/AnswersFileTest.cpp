@@ -1,6 +1,7 @@
 #include "creator/answers/AnswersFile.h"
 
 #include "platform/text/Cp1252.h"
+#include "shared/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,10 @@ TEST(AnswersFileTest, NamesAndHeaderWordsFollowTheLanguage)
 
 TEST(AnswersFileTest, ReadsBackWhatItWroteInEveryLanguage)
 {
-    for (const char* code : { "FR", "EN", "ES" }) {
+    for (const LanguageRow& row : kLanguages) {
+        const std::string code(row.code);
         AnswersFileProblem problem;
-        const std::optional<AnswersTable> table = AnswersFile::read(AnswersFile::bytes(TwoPages(), Language(code)), problem);
+        const std::optional<AnswersTable> table = AnswersFile::read(AnswersFile::bytes(TwoPages(), Language(code.c_str())), problem);
         ASSERT_TRUE(table) << code << ": rule " << static_cast<int>(problem.rule) << " line " << problem.line;
         EXPECT_EQ(*table, TwoPages()) << code;
     }

@@ -1,5 +1,7 @@
 #include "BatchToolFixture.h"
 
+#include "creator/engine/OutputFormat.h"
+
 #include <map>
 
 namespace {
@@ -38,14 +40,14 @@ TEST_F(BatchThreadsTest, EightThreadsWriteTheFilesAndMessagesOfOne)
         const char* individualized;
         std::vector<std::string> key;
     };
-    const char* const kExtensions[] = { ".bmp", ".jpg", ".tiff", ".tga", ".png" };
     const Case kinds[] = { { "correction model", "0", { "--key", "A,B,CD,,D" } }, { "individualized", "1", {} } };
-    for (const char* format : { "0", "1", "2", "3", "4" }) {
+    for (const OutputFormat& outputFormat : kOutputFormats) {
+        const std::string format = std::to_string(outputFormat.setting);
         for (const Case& kind : kinds) {
             const std::string project = std::string("30\r\n4\r\nChimie organique\r\n") + kind.individualized
                 + "\r\n0\r\n" + format + "\r\n12\r\nX\r\n0\r\n";
             const std::string label = std::string(kind.name) + ", format " + format;
-            const std::string extension = kExtensions[std::stoi(format)];
+            const std::string extension(outputFormat.extension);
             std::vector<std::string> arguments = kind.key;
             arguments.push_back("Chimie.ini");
 

@@ -4,6 +4,7 @@
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
+#include "shared/Languages.h"
 #include "shared/ProgramVersion.h"
 #include "shared/marksfile/CMarksFileScanner.h"
 #include "students/marks/CMarkTable.h"
@@ -500,5 +501,25 @@ TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
         EXPECT_EQ(help.status, 0) << name;
         EXPECT_NE(help.output.find(std::string("Usage: ") + name), std::string::npos) << help.output;
         EXPECT_NE(help.output.find("  --version  "), std::string::npos) << help.output;
+    }
+}
+
+// The tools take their languages from the language table: each row is offered by --help and
+// accepted, and a code of no row is refused with a message that names every one.
+TEST(ToolUsage, EveryLanguageOfTheTableIsOfferedAndAnyOtherRefused)
+{
+    ScopedCurrentFolder folder;
+    for (const auto& [tool, name] : { std::pair { ORDALON_BATCH, "ordalon-batch" }, std::pair { ORDALON_CORRECT, "ordalon-correct" } }) {
+        const ToolRun help = RunCorrect({ "--help" }, tool);
+        const ToolRun refused = RunCorrect({ "--language", "XX", "Optique.ini", "a.png" }, tool);
+        EXPECT_EQ(refused.status, 2) << name;
+        for (const LanguageRow& language : kLanguages) {
+            const std::string code(language.code);
+            EXPECT_EQ(RunCorrect({ "--language", code, "--help" }, tool).status, 0) << name << " " << code;
+            EXPECT_NE(help.output.find(code + (&language == &kLanguages.back() ? "  " : "|")), std::string::npos)
+                << name << " " << code;
+            EXPECT_NE(refused.errors.find(code), std::string::npos) << name << " " << refused.errors;
+        }
+        EXPECT_NE(refused.errors.find("not \"XX\"."), std::string::npos) << name << " " << refused.errors;
     }
 }

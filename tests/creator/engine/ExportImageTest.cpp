@@ -2,6 +2,7 @@
 #include "SheetComparison.h"
 
 #include "creator/engine/ImageExporter.h"
+#include "creator/engine/OutputFormat.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 
@@ -58,18 +59,16 @@ protected:
 
 TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
 {
-    struct Case {
-        int format;
-        const char* extension;
-        bool lossless;
-    };
-    for (const Case c : { Case { 1, ".jpg", false }, { 2, ".tiff", true }, { 3, ".tga", true }, { 4, ".png", true } }) {
+    for (const OutputFormat& format : kOutputFormats) {
+        if (!format.conversion)
+            continue;
+        const std::string extension(format.extension);
         writeBmp("Modèle");
-        EXPECT_TRUE(exportAs(c.format, std::string("Modèle"_w1252), ImageKind::Model)) << c.extension;
-        const fs::path output = std::string("Modèle") + c.extension;
-        EXPECT_FALSE(fs::exists("Modèle.bmp")) << c.extension;
-        if (c.lossless) {
-            EXPECT_EQ(differenceFromSheet(output), "") << c.extension;
+        EXPECT_TRUE(exportAs(format.setting, std::string("Modèle"_w1252), ImageKind::Model)) << extension;
+        const fs::path output = std::string("Modèle") + extension;
+        EXPECT_FALSE(fs::exists("Modèle.bmp")) << extension;
+        if (*format.conversion != ImageFormat::Jpeg) {
+            EXPECT_EQ(differenceFromSheet(output), "") << extension;
         } else {
             const ImagePixels image(output);
             ASSERT_TRUE(image.isLoaded());

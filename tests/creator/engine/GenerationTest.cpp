@@ -2,6 +2,7 @@
 #include "SheetComparison.h"
 
 #include "creator/engine/ModelGenerator.h"
+#include "creator/engine/OutputFormat.h"
 #include "platform/text/Cp1252.h"
 
 #include "support/FileContents.h"
@@ -245,12 +246,12 @@ TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)
     EXPECT_EQ(m_messages.shown, expected);
 }
 
-TEST_F(GenerationTest, AFormatOutsideTheFiveIsRefusedAndTouchesNothing)
+TEST_F(GenerationTest, AFormatOutsideTheTableIsRefusedAndTouchesNothing)
 {
     m_language.assign("FR");
     preview();
     ASSERT_TRUE(m_engine.m_pSheet->saveBmp("42.bmp"));
-    m_settings.m_nOutputFormat = 5;
+    m_settings.m_nOutputFormat = kOutputFormats.back().setting + 1;
     EXPECT_TRUE(generate().refused);
     const std::vector<RecordedMessage> expected {
         { std::string("Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252), "Erreur" }

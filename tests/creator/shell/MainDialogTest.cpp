@@ -1,11 +1,15 @@
 #include "OrdalonFixture.h"
 
+#include "creator/engine/OutputFormat.h"
+#include "creator/res/DialogTemplates.h"
 #include "platform/ui/QtText.h"
 #include "support/ui/ToolTipText.h"
 
 #include <QCloseEvent>
 #include <QSlider>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -157,8 +161,9 @@ TEST_F(MainDialog, TheCopyControlsFollowTheModeAndTheIndividualizedBox)
 TEST_F(MainDialog, FormatButtonsSetTheOutputFormat)
 {
     start("FR");
-    const std::pair<int, int> buttons[] = { { IDC_FORMAT_PNG, 4 }, { IDC_FORMAT_JPEG, 1 }, { IDC_FORMAT_TGA, 3 },
+    constexpr std::pair<int, int> buttons[] = { { IDC_FORMAT_PNG, 4 }, { IDC_FORMAT_JPEG, 1 }, { IDC_FORMAT_TGA, 3 },
         { IDC_FORMAT_TIFF, 2 }, { IDC_FORMAT_BMP, 0 } };
+    static_assert(std::size(buttons) == kOutputFormats.size(), "a case for each format of the table");
     for (const auto& [id, format] : buttons) {
         click(id);
         EXPECT_EQ(dialog.m_settings.m_nOutputFormat, format);
@@ -337,3 +342,17 @@ TEST_F(MainDialog, QuitEscapeAndTheCloseBoxEndWithoutWritingAnything)
 }
 
 } // namespace
+
+// The French texts of the translated controls are the template's own, so French leaves every
+// label, button and box as the template drew it.
+TEST_F(MainDialog, FrenchShowsEveryTextOfTheTemplate)
+{
+    start("FR");
+    const std::initializer_list<ui::ControlKind> labelled { ui::ControlKind::PushButton, ui::ControlKind::DefaultPushButton,
+        ui::ControlKind::CheckBox, ui::ControlKind::RadioButton, ui::ControlKind::GroupBox, ui::ControlKind::StaticText };
+    for (const ui::ControlTemplate& control : MainDialogTemplate().controls) {
+        if (control.id != ui::kNoId && std::find(labelled.begin(), labelled.end(), control.kind) != labelled.end()) {
+            EXPECT_EQ(dialog.text(control.id), control.text) << control.id;
+        }
+    }
+}

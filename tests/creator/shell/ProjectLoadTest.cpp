@@ -1,13 +1,25 @@
 #include "OrdalonFixture.h"
 
+#include "creator/engine/OutputFormat.h"
 #include "platform/text/FileNames.h"
 #include "support/ui/FileOpenRecorder.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {
 
 constexpr int kFormatButtons[] = { IDC_FORMAT_BMP, IDC_FORMAT_JPEG, IDC_FORMAT_TIFF, IDC_FORMAT_TGA, IDC_FORMAT_PNG };
+static_assert(std::size(kFormatButtons) == kOutputFormats.size(), "a button for each format of the table, in its order");
+
+// The check of each format button when the format of this setting is chosen.
+std::vector<bool> onlyChecked(int setting)
+{
+    std::vector<bool> checked;
+    for (const OutputFormat& format : kOutputFormats)
+        checked.push_back(format.setting == setting);
+    return checked;
+}
 
 std::string projectFile(std::string_view title, int individualized, int format, int mode)
 {
@@ -107,11 +119,12 @@ TEST_F(ProjectLoad, TheFormatLineChecksItsButtonAloneAndAnUnknownOneChecksNone)
     start("EN");
     WriteBytes("tga.ini", projectFile("Chimie", 0, 3, 1));
     load("tga.ini");
-    EXPECT_EQ(checkedFormats(), (std::vector<bool> { false, false, false, true, false }));
+    EXPECT_EQ(checkedFormats(), onlyChecked(OutputFormatSetting::kTga));
 
-    WriteBytes("unknown.ini", projectFile("Chimie", 0, 7, 1));
+    const int unknown = kOutputFormats.back().setting + 1;
+    WriteBytes("unknown.ini", projectFile("Chimie", 0, unknown, 1));
     load("unknown.ini");
-    EXPECT_EQ(checkedFormats(), (std::vector<bool> { false, false, false, false, false }));
+    EXPECT_EQ(checkedFormats(), onlyChecked(unknown));
     saveFromVisualization();
     ASSERT_EQ(messages.asked().size(), 1u);
     EXPECT_EQ(messages.asked()[0].text, "No output format is chosen: no file has been written.");

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,43 @@ public:
     {
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+};
+
+// Readers that close every descriptor the copy of the process holds, the answer's pipe among them,
+// and then go on: for a long while, or stopped by their own SIGSTOP.
+void closeInheritedDescriptors()
+{
+    for (int descriptor = 3; descriptor < 1024; ++descriptor)
+        ::close(descriptor);
+}
+
+class PipeClosingLoopingReader final : public SheetReader {
+public:
+    WorkbookStatus readActiveSheet(std::string_view, SheetCells&) override
+    {
+        closeInheritedDescriptors();
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return WorkbookStatus::success();
+    }
+};
+
+class PipeClosingStoppingReader final : public SheetReader {
+public:
+    WorkbookStatus readActiveSheet(std::string_view, SheetCells&) override
+    {
+        closeInheritedDescriptors();
+        std::raise(SIGSTOP);
+        return WorkbookStatus::success();
+    }
+};
+
+class StoppingReader final : public SheetReader {
+public:
+    WorkbookStatus readActiveSheet(std::string_view, SheetCells&) override
+    {
+        std::raise(SIGSTOP);
+        return WorkbookStatus::success();
     }
 };
 
@@ -102,4 +143,35 @@ TEST(IsolatedSheetReader, TheProvidersOwnFailureComesBackAsItSaidIt)
     SheetCells cells;
     const std::string path = TEST_DATA_DIR "/not_a_workbook.xls";
     EXPECT_EQ(isolated.readActiveSheet(path, cells).reason(), "The file \"" + path + "\" is not an Excel workbook.");
+}
+
+// The pipe's end is no answer while the child lives: the time limit is a deadline for the whole
+// read, and a child still there at the deadline, running or stopped, is killed and reaped.
+TEST(IsolatedSheetReader, AChildThatClosesItsPipeOrStopsItselfIsStoppedAtTheDeadlineAndReaped)
+{
+    PipeClosingLoopingReader looping;
+    PipeClosingStoppingReader closingAndStopping;
+    StoppingReader stopping;
+    const struct {
+        SheetReader& reader;
+        const char* name;
+    } cases[] = {
+        { looping, "closes its pipe and goes on" },
+        { closingAndStopping, "closes its pipe and stops itself" },
+        { stopping, "stops itself" },
+    };
+    for (const auto& c : cases) {
+        IsolatedSheetReader isolated(c.reader, kTestLimits);
+        SheetCells cells;
+        const auto start = std::chrono::steady_clock::now();
+        const auto status = isolated.readActiveSheet(kClassList, cells);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_NE(status.reason().find("took longer than 1500 milliseconds"), std::string::npos) << c.name << ": " << status.reason();
+        // Far below the 20 seconds the looping reader would take, and than for ever.
+        EXPECT_LT(took, kTestLimits.time + std::chrono::seconds(2)) << c.name;
+        int waitStatus = 0;
+        errno = 0;
+        EXPECT_EQ(::waitpid(-1, &waitStatus, WNOHANG | WUNTRACED), -1) << c.name << ": a child was left behind";
+        EXPECT_EQ(errno, ECHILD) << c.name;
+    }
 }

@@ -210,3 +210,20 @@ TEST(FinalReport, BeforeAnyFileTheReportCarriesTheNameHeaders)
     EXPECT_NE(report.find("Nom</th><th><align=\"CENTER\"><font color=\"#CC9933\">Prénom</th>"_w1252), std::string::npos);
     EXPECT_EQ(recorded.editor.ColumnCount(), 9);
 }
+
+TEST(FinalReport, ANameOfItsOwnIsMadeFromTheMarksFile)
+{
+    const struct {
+        const char* marksFile;
+        const char* language;
+        const char* name;
+    } cases[] = {
+        { "Chimie3B.htm", "FR", "Chimie3B - notes (finales).htm" },
+        { "Chimie3B - notes.htm", "FR", "Chimie3B - notes (finales).htm" },
+        { "Physics 2 - marks.htm", "EN", "Physics 2 - marks (final).htm" },
+        { "Química - notas.html", "ES", "Química - notes (finales).htm" },
+        { "", "FR", "Notes (finales).htm" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFinalReport::NameAfterMarksFile(c.marksFile, Language(c.language)), c.name) << c.marksFile;
+}

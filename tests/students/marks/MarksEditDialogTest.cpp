@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -601,6 +602,80 @@ TEST_F(MarksEditDialog, TheReportGoesToTheProgramsFolderWhateverTheCurrentFolder
     EXPECT_TRUE(std::filesystem::exists(report));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Notes (finales).htm"));
     std::filesystem::remove(report);
+}
+
+// A report left by another exam, or by another run, is not replaced without a question; one this run
+// wrote is replaced as before. "Save as..." offers a name made from the marks file, and the workbook
+// takes the report's name.
+TEST_F(MarksEditDialog, AnEarlierReportIsReplacedOnlyOnceTheTeacherSaidSoOrSavedUnderAnotherName)
+{
+    const std::filesystem::path usual = programFolder / "Notes (finales).htm";
+    const std::filesystem::path own = programFolder / "Chimie3B - notes (finales).htm";
+    const struct {
+        const char* name;
+        ui::MessageAnswer answer;
+        std::optional<std::string> chosen; // the file dialog's answer after "Save as..."
+        bool saved;
+        std::filesystem::path written;
+    } cases[] = {
+        { "replace", ui::MessageAnswer::Yes, std::nullopt, true, usual },
+        { "save as", ui::MessageAnswer::No, filenames::windows1252Name(own), true, own },
+        { "save as, then cancel", ui::MessageAnswer::No, std::nullopt, false, {} },
+        { "cancel", ui::MessageAnswer::Cancel, std::nullopt, false, {} },
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(programFolder);
+        std::filesystem::create_directory(programFolder);
+        WriteBytes(usual, "the last exam's report");
+        WriteBytes(programFolder / "Notes (finales).xlsx", "the last exam's workbook");
+        CMarksEditDlg editor(programFolder);
+        editor.open();
+        files.clear();
+        files.choose(filenames::windows1252Name(folder.path() / "Chimie3B - notes.htm"));
+        std::filesystem::copy_file(MarksFixture("fr-identite.htm"), folder.path() / "Chimie3B - notes.htm",
+            std::filesystem::copy_options::overwrite_existing);
+        QTest::mouseClick(editor.control(IDC_BROWSE_MARKS), Qt::LeftButton);
+        messages.clear();
+        messages.answer(c.answer);
+        if (c.answer == ui::MessageAnswer::No)
+            c.chosen ? files.choose(*c.chosen) : files.cancel();
+        QTest::mouseClick(editor.control(ui::IDOK), Qt::LeftButton);
+
+        ASSERT_FALSE(messages.asked().empty()) << c.name;
+        const ui::MessageBoxRequest& question = messages.asked().front();
+        EXPECT_EQ(question.text, std::string("Le rapport \"") + filenames::windows1252Name(usual)
+                + std::string("\" existe déjà, peut-être celui d'un autre examen. Le remplacer, avec son classeur, ou "
+                              "enregistrer ce rapport sous un autre nom ?"_w1252))
+            << c.name;
+        EXPECT_EQ(question.buttons, ui::MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.buttonTexts,
+            (std::vector<std::string> { "Remplacer", std::string("Enregistrer sous…"_w1252), "Annuler" }));
+        EXPECT_EQ(question.defaultAnswer, ui::MessageAnswer::No) << "Enter saves under another name";
+        if (c.answer == ui::MessageAnswer::No) {
+            ASSERT_EQ(files.asked().size(), 2u) << c.name;
+            EXPECT_EQ(files.asked()[1].purpose, ui::FileDialogPurpose::Save);
+            EXPECT_EQ(files.asked()[1].initialFolder, filenames::windows1252Name(own));
+        }
+        EXPECT_EQ(editor.endResult(), c.saved ? std::optional(ui::IDOK) : std::nullopt) << c.name;
+        if (c.written != usual) {
+            EXPECT_EQ(ReadBytes(usual), "the last exam's report") << c.name;
+            EXPECT_EQ(ReadBytes(programFolder / "Notes (finales).xlsx"), "the last exam's workbook") << c.name;
+        }
+        if (c.saved) {
+            EXPECT_NE(ReadBytes(c.written).find("DUPONT"), std::string::npos) << c.name;
+            EXPECT_TRUE(ReadBytes(std::filesystem::path(c.written).replace_extension(".xlsx")).starts_with("PK")) << c.name;
+
+            // Saved again in the same run, the same report is replaced without a question.
+            editor.open();
+            files.choose(filenames::windows1252Name(folder.path() / "Chimie3B - notes.htm"));
+            QTest::mouseClick(editor.control(IDC_BROWSE_MARKS), Qt::LeftButton);
+            messages.clear();
+            QTest::mouseClick(editor.control(ui::IDOK), Qt::LeftButton);
+            EXPECT_EQ(editor.endResult(), ui::IDOK) << c.name;
+            EXPECT_EQ(messages.asked().size(), 2u) << c.name << ": the warning and the end message alone";
+            EXPECT_NE(messages.asked().back().text.find(filenames::windows1252Name(c.written)), std::string::npos) << c.name;
+        }
+    }
 }
 
 } // namespace

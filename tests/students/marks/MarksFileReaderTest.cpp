@@ -150,7 +150,8 @@ TEST(MarksFileReader, RowsBeyondTheTableCapacityAreLeftOutAndCounted)
     EXPECT_EQ(recorded.editor.ReadOpenedFileIntoTable(), CMarkTable::kCapacity);
     EXPECT_EQ(recorded.Row(CMarkTable::kCapacity - 1).m_strNumber, std::to_string(CMarkTable::kCapacity));
     const ShownMessage expected { std::string("Le tableau de notes contient au plus 2048 étudiants : 2 étudiant(s) du "
-                                              "fichier n'ont pas été lus."_w1252),
+                                              "fichier n'ont pas été lus. ordalon-correct --out peut écrire un fichier de notes par "
+                                              "classe."_w1252),
         "Tarvel", MessageIcon::Warning };
     EXPECT_EQ(recorded.messages.shown, std::vector<ShownMessage> { expected });
 }

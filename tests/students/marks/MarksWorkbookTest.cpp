@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -150,4 +151,29 @@ TEST(MarksWorkbook, AReadOnlyWorkbookIsNotReplacedAndTheTeacherIsTold)
                 + std::string("\" : il est en lecture seule."_w1252),
             "Tarvel", MessageIcon::Error }));
     EXPECT_EQ(ReadBytes("Notes (finales).xlsx"), "last year's workbook");
+}
+
+// The workbook is made beside itself, so a temporary folder that is missing or is no folder is no
+// reason for it to fail, and nothing but the two files is left.
+TEST(MarksWorkbook, IsMadeBesideItselfWhateverTheTemporaryFolder)
+{
+    ScopedCurrentFolder folder;
+    WriteBytes("not a folder", "");
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedTemporaries = saved ? saved : "";
+    for (const char* temporaries : { "no such folder", "not a folder" }) {
+        RecordedEditor recorded;
+        recorded.Read("fr-identite.htm");
+        recorded.messages.shown.clear();
+        ::setenv("TMPDIR", (folder.path() / temporaries).c_str(), 1);
+        const bool written = recorded.editor.WriteFinalReport(folder.path(), "Chimie", PaperNumbers::Written);
+        saved ? ::setenv("TMPDIR", savedTemporaries.c_str(), 1) : ::unsetenv("TMPDIR");
+        ASSERT_TRUE(written) << temporaries << ": " << cp1252::toUtf8(recorded.messages.shown.back().text);
+        EXPECT_EQ(CheckAgainstReport(folder.path() / "Notes (finales).xlsx", folder.path() / "Notes (finales).htm"), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string> { "Notes (finales).htm", "Notes (finales).xlsx", "not a folder" })) << temporaries;
+    }
 }

@@ -6,6 +6,7 @@
 #include "students/tools/StudentForm.h"
 #include "students/tools/StudentsFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,16 @@ public:
     Student readForm() override { return boxes; }
     void showStudent(const Student& student) override { boxes = student; }
     SaveOutcome save() override { return m_file.saveEntry(*this); }
+    // Answers with listStart, or cancels when the test gave no answer; the question is kept.
+    ListStart askListStart(const ListStartQuestion& question) override
+    {
+        asked.push_back(question.text);
+        return listStart.value_or(ListStart::Cancel);
+    }
 
     Student boxes;
+    std::optional<ListStart> listStart;
+    std::vector<std::string> asked;
 
 private:
     StudentsFile& m_file;

@@ -84,6 +84,7 @@ TEST(StudentsFile, TheFirstStudentWrittenKeepsTheEarlierFileAsABackup)
         WriteBytes(folder.path() / c.fileName, "1\tOld\tENTRY\r\n\r\n");
         WriteBytes(folder.path() / c.backupName, "an older backup");
         TarvelRun run(folder.path(), c.code);
+        run.form.listStart = ListStart::NewList;
         run.save({ "", "Jean", "DUPONT" });
         EXPECT_EQ(ReadBytes(folder.path() / c.backupName), "an older backup") << c.code;
         EXPECT_EQ(run.save(kJean), SaveOutcome::Written) << c.code;
@@ -101,6 +102,7 @@ TEST(StudentsFile, ABackupThatCannotBeWrittenLeavesTheEarlierFileAndTheEntry)
     WriteBytes(folder.path() / "students.txt.bak", "kept by the teacher");
     std::filesystem::permissions(folder.path() / "students.txt.bak", std::filesystem::perms::owner_read);
     TarvelRun run(folder.path());
+    run.form.listStart = ListStart::NewList;
     EXPECT_EQ(run.save(kJean), SaveOutcome::NotSaved);
     EXPECT_EQ(run.form.boxes, kJean);
     const ShownMessage expected { "Unable to keep a copy of the earlier students file as \"" + filenames::windows1252Name(run.file.backupPath())
@@ -145,6 +147,7 @@ TEST(StudentsFile, ASecondRunReplacesTheFirstRunsFile)
         first.file.close();
     }
     TarvelRun second(folder.path());
+    second.form.listStart = ListStart::NewList;
     second.save(kLuc);
     second.file.close();
     EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240003\tLuc\tDURAND\r\n\r\n");
@@ -292,4 +295,120 @@ TEST(StudentsFile, ALineThatCannotReachTheDiskIsReportedAndTheEntryKept)
     const ShownMessage expected { "Unable to write to the students file \"" + path + "\". The student may not have been saved.",
         "Error", MessageIcon::Error };
     EXPECT_EQ(run.messages.shown, std::vector { expected });
+}
+
+// A run started again to add a late student keeps the list unless the teacher starts a new one;
+// the question comes once, at the run's first save, and a cancel writes nothing.
+TEST(StudentsFile, TheFirstSaveAddsToAnEarlierListOrStartsANewOneAsTheUserChooses)
+{
+    const struct {
+        const char* name;
+        const char* earlier;
+        ListStart answer;
+        SaveOutcome outcome;
+        const char* file;
+        const char* backup;
+    } cases[] = {
+        { "add", "1\tOld\tENTRY\r\n\r\n", ListStart::AddToList, SaveOutcome::Written,
+            "1\tOld\tENTRY\r\n20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n", "an older backup" },
+        { "add after a last line without its end", "1\tOld\tENTRY", ListStart::AddToList, SaveOutcome::Written,
+            "1\tOld\tENTRY\r\n20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n", "an older backup" },
+        { "new list", "1\tOld\tENTRY\r\n\r\n", ListStart::NewList, SaveOutcome::Written,
+            "20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n", "1\tOld\tENTRY\r\n\r\n" },
+        { "cancel", "1\tOld\tENTRY\r\n\r\n", ListStart::Cancel, SaveOutcome::NotSaved, "1\tOld\tENTRY\r\n\r\n",
+            "an older backup" },
+    };
+    for (const auto& c : cases) {
+        ScopedCurrentFolder folder;
+        WriteBytes(folder.path() / "students.txt", c.earlier);
+        WriteBytes(folder.path() / "students.txt.bak", "an older backup");
+        TarvelRun run(folder.path());
+        run.form.listStart = c.answer;
+        EXPECT_EQ(run.save(kJean), c.outcome) << c.name;
+        if (c.outcome == SaveOutcome::Written) {
+            EXPECT_EQ(run.save(kLuc), SaveOutcome::Written) << c.name;
+        } else {
+            EXPECT_EQ(run.form.boxes, kJean) << c.name;
+        }
+        run.file.close();
+        EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), c.file) << c.name;
+        EXPECT_EQ(ReadBytes(folder.path() / "students.txt.bak"), c.backup) << c.name;
+        EXPECT_TRUE(run.messages.shown.empty()) << c.name;
+        const std::string question = "The students file \"" + (folder.path() / "students.txt").string()
+            + "\" already holds students.\n\nAdd the new students after them, or start a new list? The old list is then kept as \""
+            + (folder.path() / "students.txt.bak").string() + "\".";
+        EXPECT_EQ(run.form.asked, std::vector { question }) << c.name;
+    }
+}
+
+// An empty copy must never take the place of a real backup: a file without students is neither
+// asked about nor copied.
+TEST(StudentsFile, AFileWithoutStudentsIsNeitherAskedAboutNorCopied)
+{
+    for (const char* earlier : { "", "\r\n", " \r\n\r\n" }) {
+        ScopedCurrentFolder folder;
+        WriteBytes(folder.path() / "students.txt", earlier);
+        WriteBytes(folder.path() / "students.txt.bak", "1\tOld\tENTRY\r\n\r\n");
+        TarvelRun run(folder.path());
+        EXPECT_EQ(run.save(kJean), SaveOutcome::Written);
+        run.file.close();
+        EXPECT_TRUE(run.form.asked.empty());
+        EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240001\tJean\tDUPONT\r\n\r\n");
+        EXPECT_EQ(ReadBytes(folder.path() / "students.txt.bak"), "1\tOld\tENTRY\r\n\r\n");
+    }
+}
+
+TEST(StudentsFile, ASecondRunOnTheSameFolderSavesNothingUntilTheFirstEnds)
+{
+    ScopedCurrentFolder folder;
+    TarvelRun first(folder.path());
+    ASSERT_TRUE(first.file.lockAgainstOtherRuns());
+    TarvelRun second(folder.path());
+    EXPECT_FALSE(second.file.lockAgainstOtherRuns());
+    EXPECT_EQ(second.save(kLuc), SaveOutcome::NotSaved);
+    EXPECT_EQ(second.form.boxes, kLuc);
+    const ShownMessage expected { "Tarvel is already open on the students file \"" + (folder.path() / "students.txt").string()
+            + "\". Finish the entry in the other Tarvel window: this one saves no student.",
+        "Error", MessageIcon::Error };
+    EXPECT_EQ(second.messages.shown, std::vector(2, expected));
+
+    EXPECT_EQ(first.save(kJean), SaveOutcome::Written);
+    first.file.close();
+    second.form.listStart = ListStart::AddToList;
+    EXPECT_EQ(second.save(kLuc), SaveOutcome::Written);
+    second.file.close();
+    EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n");
+}
+
+// The student goes into the file only while the name still reaches it; otherwise the save says so
+// and the form keeps the student, at every later save too.
+TEST(StudentsFile, ASaveAfterTheFolderWasRemovedOrTheFileReplacedSaysSoAndKeepsTheStudent)
+{
+    const struct {
+        const char* name;
+        void (*fault)(const std::filesystem::path& folder);
+    } cases[] = {
+        { "folder removed", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); } },
+        { "folder moved", [](const std::filesystem::path& folder) { std::filesystem::rename(folder, folder.string() + " moved"); } },
+        { "file replaced", [](const std::filesystem::path& folder) {
+             WriteBytes(folder / "other.txt", "1\tOther\tLIST\r\n\r\n");
+             std::filesystem::rename(folder / "other.txt", folder / "students.txt");
+         } },
+    };
+    for (const auto& c : cases) {
+        ScopedCurrentFolder root;
+        const auto folder = root.path() / "Tarvel";
+        std::filesystem::create_directory(folder);
+        TarvelRun run(folder);
+        ASSERT_EQ(run.save(kJean), SaveOutcome::Written) << c.name;
+        c.fault(folder);
+        const ShownMessage expected { "The students file \"" + (folder / "students.txt").string()
+                + "\" is no longer there: its folder was removed or moved, or the file replaced. The student was not saved.",
+            "Error", MessageIcon::Error };
+        for (const auto& student : { kElodie, kLuc }) {
+            EXPECT_EQ(run.save(student), SaveOutcome::NotSaved) << c.name;
+            EXPECT_EQ(run.form.boxes, student) << c.name;
+        }
+        EXPECT_EQ(run.messages.shown, std::vector(2, expected)) << c.name;
+    }
 }

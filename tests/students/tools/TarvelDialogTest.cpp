@@ -2,12 +2,14 @@
 #include "students/tools/CTarvelDlg.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/FileNames.h"
 #include "platform/ui/QtText.h"
 #include "shared/ProgramVersion.h"
 #include "students/res/TarvelResources.h"
 #include "students/res/resource.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/faults/FaultShim.h"
 #include "support/ui/FileOpenRecorder.h"
 #include "support/ui/MessageBoxRecorder.h"
 #include "support/ui/ModalDriver.h"
@@ -25,6 +27,8 @@
 
 #include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 namespace ui {
 
@@ -247,6 +251,8 @@ TEST_F(TarvelDialog, OKEscapeAndTheCloseBoxEachEndTheFile)
     for (const auto& c : cases) {
         CTarvelDlg& dialog = start("EN");
         fillForm("DUPONT", "Jean", "7");
+        if (fs::exists(m_programFolder / "students.txt"))
+            m_messages.answer(ui::MessageAnswer::No);
         click(IDC_SAVE);
         c.close(dialog);
         EXPECT_EQ(dialog.endResult(), ui::IDOK) << c.way;
@@ -279,6 +285,7 @@ TEST_F(TarvelDialog, EnterOnTheEmptyFormKeepsYesterdaysListAndARefusedEntryKeeps
     EXPECT_FALSE(fs::exists(m_programFolder / "students.txt.bak"));
 
     type(IDC_FIRST_NAME, "Jean");
+    m_messages.answer(ui::MessageAnswer::No);
     click(IDC_SAVE);
     EXPECT_EQ(form(), "||");
     click(ui::IDCANCEL);
@@ -320,6 +327,7 @@ TEST_F(TarvelDialog, LettersOutsideWindows1252AreWrittenAsTheirBaseLetterFromThe
     start("FR");
     fileOpen.choose(TEST_DATA_DIR "/accented_names.xls");
     click(IDC_BROWSE_EXCEL);
+    m_messages.answer(ui::MessageAnswer::No);
     click(IDC_CONVERT_ALL);
     click(ui::IDCANCEL);
     EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"), expected) << "from the workbook, headers \"Prénom\" and \"Numéro\"";
@@ -409,4 +417,125 @@ TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudent
     click(ui::IDCANCEL);
     EXPECT_EQ(ReadBytes(m_programFolder / "étudiants.txt"),
         "20240001\tJean\tDUPONT\r\n20240002\t\xC9lodie\tMARTIN\r\n20240003\tLuc\tDURAND\r\n\r\n");
+}
+
+// Started again to add a late student, Tarvel asks at the first save; adding is the first button.
+TEST_F(TarvelDialog, TheFirstSaveAsksWhetherToAddToTheEarlierListOrStartANewOne)
+{
+    const struct {
+        const char* code;
+        const char* fileName;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        { "FR", "étudiants.txt", { "Ajouter", "Nouvelle liste", "Annuler" } },
+        { "EN", "students.txt", { "Add", "New list", "Cancel" } },
+        { "ES", "estudiantes.txt", { std::string("Añadir"_w1252), "Lista nueva", "Cancelar" } },
+    };
+    for (const auto& c : cases) {
+        WriteBytes(m_programFolder / c.fileName, "1\tOld\tENTRY\r\n\r\n");
+        start(c.code);
+        fillForm("DUPONT", "Jean", "7");
+        m_messages.answer(ui::MessageAnswer::Yes);
+        click(IDC_SAVE);
+        fillForm("MARTIN", "Anne", "8");
+        click(IDC_SAVE);
+        click(ui::IDCANCEL);
+        ASSERT_EQ(m_messages.asked().size(), 1u) << c.code;
+        const ui::MessageBoxRequest& question = m_messages.asked().front();
+        EXPECT_NE(question.text.find(filenames::windows1252Name(m_programFolder / c.fileName)), std::string::npos) << c.code;
+        EXPECT_EQ(question.caption, "Tarvel");
+        EXPECT_EQ(question.buttons, ui::MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.buttonTexts, c.buttons) << c.code;
+        EXPECT_EQ(question.defaultAnswer, ui::MessageAnswer::Yes) << "adding is the default";
+        EXPECT_EQ(ReadBytes(m_programFolder / c.fileName), "1\tOld\tENTRY\r\n7\tJean\tDUPONT\r\n8\tAnne\tMARTIN\r\n\r\n") << c.code;
+        EXPECT_FALSE(fs::exists(m_programFolder / (std::string(c.fileName) + ".bak"))) << c.code;
+        m_messages.clear();
+    }
+}
+
+// A second Tarvel is a process of its own: while this one runs, it says so and saves nothing; once
+// this one has ended, or died, the next one saves.
+TEST_F(TarvelDialog, ASecondTarvelOnTheSameFolderSaysSoAndSavesNothing)
+{
+    const std::string second = std::string("'" TARVEL_SAVE_STUDENTS "' --add '") + m_programFolder.string()
+        + "' 'MARTIN' 'Anne' '8' 2>second.txt";
+    start("EN");
+    fillForm("DUPONT", "Jean", "7");
+    click(IDC_SAVE);
+    EXPECT_NE(std::system(second.c_str()), 0);
+    const std::string said = ReadBytes("second.txt");
+    EXPECT_NE(said.find("message: Tarvel is already open on the students file \"" + (m_programFolder / "students.txt").string()
+                  + "\". Finish the entry in the other Tarvel window: this one saves no student.\n"),
+        std::string::npos)
+        << said;
+    click(ui::IDCANCEL);
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "7\tJean\tDUPONT\r\n\r\n");
+
+    EXPECT_EQ(std::system(second.c_str()), 0) << ReadBytes("second.txt");
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "7\tJean\tDUPONT\r\n8\tAnne\tMARTIN\r\n\r\n");
+
+    // Killed as it copies the list to start a new one, so while it holds the lock.
+    const std::string killed = faultEnvironment("students.txt.bak", 0, FaultAction::Kill) + " '" TARVEL_SAVE_STUDENTS
+        "' --new-list '" + m_programFolder.string() + "' 'DURAND' 'Luc' '9' 2>/dev/null";
+    EXPECT_NE(std::system(killed.c_str()), 0);
+    start("EN");
+    fillForm("DURAND", "Luc", "9");
+    m_messages.answer(ui::MessageAnswer::Yes);
+    click(IDC_SAVE);
+    click(ui::IDCANCEL);
+    EXPECT_EQ(m_messages.asked().size(), 1u) << "the question alone: the killed Tarvel's lock went with it";
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), "7\tJean\tDUPONT\r\n8\tAnne\tMARTIN\r\n9\tLuc\tDURAND\r\n\r\n");
+}
+
+// A class list of about 12.8 KB, as big as the one a full disk once cut short.
+std::string LongClassList()
+{
+    std::string list;
+    for (int number = 1; list.size() < 12'824; ++number)
+        list += std::to_string(20240000 + number) + std::string("\tPrénom\tNOM DE FAMILLE\r\n"_w1252);
+    return list + "\r\n";
+}
+
+// A full disk as a new list copies the old one leaves both files as they were: the copy is made
+// beside the backup and takes its place only whole.
+TEST_F(TarvelDialog, ABackupCutShortByAFullDiskLeavesTheOlderBackupAndTheList)
+{
+    WriteBytes("language.cfg", "EN");
+    const std::string list = LongClassList();
+    WriteBytes(m_programFolder / "students.txt", list);
+    WriteBytes(m_programFolder / "students.txt.bak", "an older backup");
+
+    const std::string save = faultEnvironment("students.txt.bak", 12'288, FaultAction::FullDisk) + " '" TARVEL_SAVE_STUDENTS
+        "' --new-list '" + m_programFolder.string() + "' 'MARTIN' 'Anne' '8' 2>said.txt";
+    EXPECT_NE(std::system(save.c_str()), 0);
+
+    const std::string said = ReadBytes("said.txt");
+    EXPECT_NE(said.find("message: Unable to keep a copy of the earlier students file as \"" + (m_programFolder / "students.txt.bak").string()
+                  + "\". The file was not emptied and the student was not saved."),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt.bak"), "an older backup");
+    EXPECT_EQ(ReadBytes(m_programFolder / "students.txt"), list);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_programFolder), {}), 2) << "no part of the copy is left";
+}
+
+// The same on a real full disk: a tmpfs of seven pages in a mount namespace of its own holds the list
+// (four pages) and the older backup (one), so that the copy finds two pages free, three had the old
+// backup been emptied first.
+TEST_F(TarvelDialog, ABackupOnARealFullDiskLeavesTheOlderBackup)
+{
+    const std::string unshare = ::geteuid() == 0 ? "unshare -m " : "unshare -rm ";
+    if (std::system((unshare + "true 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "this system lets this user mount no file system of its own";
+    WriteBytes("language.cfg", "EN");
+    WriteBytes("list.txt", LongClassList());
+    fs::create_directory("full");
+    const std::string script = "folder=\"$PWD/full\"; mount -t tmpfs -o size=28k none \"$folder\" && cp list.txt \"$folder/students.txt\" "
+                               "&& printf \"an older backup\" >\"$folder/students.txt.bak\" "
+                               "&& \"$0\" --new-list \"$folder\" MARTIN Anne 8 2>/dev/null; echo \"status $?\"; "
+                               "cat \"$folder/students.txt.bak\"; echo; cmp -s list.txt \"$folder/students.txt\" && echo \"list kept\"; "
+                               "ls -A \"$folder\"";
+    const std::string command = unshare + "sh -c '" + script + "' '" TARVEL_SAVE_STUDENTS "' >listing.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadBytes("listing.txt"), "status 1\nan older backup\nlist kept\nstudents.txt\nstudents.txt.bak\n");
 }

@@ -1,5 +1,5 @@
 // Takes pictures of Ordalon's real windows for the documentation and for looking at them: the
-// language dialog, the About box, each tab of the main dialog in French, English and Spanish, and
+// language dialog, the About box, each tab of the main dialog in every language, and
 // the French preview after a few answers were marked, at the top and at the bottom. Run it under
 // an X server (take-screenshots.sh uses Xvfb) with the output folder as its argument.
 
@@ -10,6 +10,7 @@
 #include "creator/shell/CLanguageDlg.h"
 #include "creator/shell/COrdalonDlg.h"
 #include "platform/ui/ApplicationLook.h"
+#include "shared/Languages.h"
 
 #include <QApplication>
 #include <QColor>
@@ -105,8 +106,8 @@ int main(int argc, char* argv[])
     save(about.window(), output / "ordalon-about.png");
     about.EndDialog(ui::IDOK);
 
-    for (const std::string language : { "FR", "EN", "ES" })
-        takeMainDialog(output, language);
+    for (const LanguageRow& language : kLanguages)
+        takeMainDialog(output, std::string(language.code));
     std::filesystem::remove_all(output.parent_path() / "screenshot-work");
     return 0;
 }
