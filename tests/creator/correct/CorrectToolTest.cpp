@@ -217,6 +217,24 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
 }
 
+// What a folder of scans holds besides files is named, never passed over in silence.
+TEST_F(CorrectTool, AFolderOrAPipeInsideTheScansFolderIsNamedAndSkipped)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("scans/lot 2");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/lot 2/b.png", ScanSaveFormat::Png));
+    ASSERT_EQ(::mkfifo("scans/pipe", 0600), 0);
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    for (const char* named : { "The folder scans/lot 2 is skipped: only the files of a folder given are read",
+             "Unable to read the scan scans/pipe" })
+        EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - marks.htm", "EN"),
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"scans/a.png\"" } }));
+}
+
 // One sheet scanned twice, or a number filled in wrongly: the pages stay, each a doubt, and are named.
 TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
 {
