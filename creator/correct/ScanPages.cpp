@@ -90,11 +90,19 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
     std::mutex reporting;
     int finished = 0, skipped = 0;
     reporter.setRange(static_cast<int>(pages.size()));
+    // Each worker keeps its scan open while its pages follow, so a multi-page TIFF is opened once a
+    // worker and walked forward: the pages are handed out in order, so a worker's pages of one scan
+    // come in order too.
     const auto work = [&] {
+        ScanDocument document;
+        const std::filesystem::path* openFile = nullptr;
+        bool opened = false;
         for (std::size_t i = next++; i < pages.size(); i = next++) {
             ScanPage& page = pages[i];
-            ScanDocument document;
-            const bool opened = document.open(page.file);
+            if (!openFile || *openFile != page.file) {
+                opened = document.open(page.file);
+                openFile = &page.file;
+            }
             const std::optional<PageSize> size = opened ? document.pageSize(page.index) : std::nullopt;
             const bool tooLarge = size && size->pixels() > kLargestPagePixels;
             const std::optional<GreyImage> image = opened && !tooLarge ? document.page(page.index) : std::nullopt;

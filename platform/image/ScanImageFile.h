@@ -7,7 +7,9 @@
 // missing part in the library's own filler; it is the reader's task to find that nothing is there.
 // Saving writes the grey page for the tests' simulated scans: PNG, JPEG (grey or colour) at a given
 // quality, or all pages into one TIFF. Nothing is printed: the TIFF library's own complaints are silenced.
-// Objects are not shared between threads; separate objects may be used at
+// A TIFF stays open while the object lives and its pages are walked in order: asking for the pages
+// one after another costs one step each, however many pages come before (going back starts again
+// from the first page). Objects are not shared between threads; separate objects may be used at
 // once from several threads.
 
 #include "platform/image/GreyImage.h"
@@ -15,6 +17,8 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
+
+struct tiff;
 
 enum class ScanSaveFormat {
     Png,
@@ -44,8 +48,12 @@ public:
 
 private:
     void close();
+    // Makes the page the TIFF's current one; false when its directory cannot be read.
+    bool goToTiffPage(int index) const;
 
     std::filesystem::path m_file;
+    tiff* m_tiff = nullptr; // the open TIFF, none for other formats
+    mutable int m_tiffPage = 0;
     int m_format = -1; // the library's format code
     int m_pageCount = 0;
     bool m_cut = false;
