@@ -85,8 +85,9 @@ bool StudentsFileReader::nextLine(int& lineNumber, std::optional<StudentRecord>&
 std::optional<StudentRecord> StudentsFileReader::parseLine(std::string_view line)
 {
     const auto firstTab = line.find('\t');
-    // The number is read from the first field only, so a line that begins with a tab has none.
-    const auto number = decimal::leadingInteger(line.substr(0, firstTab), decimal::OutOfRange::NoNumber);
+    // The number is the whole first field, so a line that begins with a tab has none, and neither
+    // has "12-345": read as 12 it would give a copy to another student.
+    const auto number = decimal::wholeInteger(line.substr(0, firstTab), decimal::Blanks::WhiteSpace);
     const auto secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
     if (!number || *number < 0 || *number > kLargestNumber || secondTab == std::string_view::npos)
         return std::nullopt;

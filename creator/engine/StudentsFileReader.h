@@ -2,10 +2,10 @@
 // Reads the students file for individualized copies: one student per line, the number, a tab, the
 // first name, a tab and the family name. A line is one record however long it is; each name keeps
 // at most 63 characters and the family name runs to the end of the line (further tabs included).
-// The number is the decimal integer at the start of the line, blanks before it skipped, and it is
-// read from the first field only. A line is refused, and gives no copy, when it does not start with
-// a number, when the number is negative or has more than eight digits (the sheet shows eight), or
-// when it has fewer than two tabs. Empty lines are not students and are passed over. Lines are
+// The number is the decimal integer that fills the first field, blanks around it allowed. A line is
+// refused, and gives no copy, when its first field is not such a number (a number followed by
+// anything but blanks is none), when the number is negative or has more than eight digits (the
+// sheet shows eight), or when it has fewer than two tabs. Empty lines are not students and are passed over. Lines are
 // counted from 1. The file is Windows-1252, as the other program writes it, unless it is
 // well-formed UTF-8 holding a byte above 0x7F (a text editor's file, with or without a byte-order
 // mark): its lines are then converted to Windows-1252 before they are read, a character that

@@ -12,6 +12,7 @@
 #include "creator/shell/MainDialogTexts.h"
 #include "creator/shell/ProgressBarSink.h"
 #include "creator/shell/SheetPrinter.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/WorkingFolder.h"
 #include "platform/ui/FileOpenService.h"
@@ -188,7 +189,20 @@ void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
 
 void COrdalonDlg::UpdateModelNames()
 {
+    rememberLostLetters();
     takeSettings();
+    if (m_settings.m_strProjectName.find('?') == std::string::npos)
+        m_lostProjectNameLetters.clear();
+}
+
+// The exchange puts the name back as Windows-1252 at once, each letter it lacks shown as "?": the
+// letters are kept here, so that Save can name them.
+void COrdalonDlg::rememberLostLetters()
+{
+    for (const char32_t letter : cp1252::lettersWithoutByte(typedText(IDC_PROJECT_NAME))) {
+        if (std::find(m_lostProjectNameLetters.begin(), m_lostProjectNameLetters.end(), letter) == m_lostProjectNameLetters.end())
+            m_lostProjectNameLetters.push_back(letter);
+    }
 }
 
 // A failed exchange leaves the project name as last taken, so the exchange back puts it and the
@@ -405,7 +419,7 @@ void COrdalonDlg::OnSysCommand(int command)
 // means something and the project file is on disk.
 void COrdalonDlg::GenerateModels()
 {
-    if (!UpdateData(true))
+    if (!UpdateData(true) || !acceptProjectNameLetters())
         return;
     ProgressBarSink progress(*this, IDC_PROGRESS);
     ModelGenerator generator(m_engine, progress);
@@ -415,6 +429,18 @@ void COrdalonDlg::GenerateModels()
     ShutdownSheetEngine();
     ui::pause(kPauseBeforeEnd);
     EndDialog(ui::IDOK);
+}
+
+bool COrdalonDlg::acceptProjectNameLetters()
+{
+    std::vector<char32_t> letters = LettersFileNamesCannotHold(typedText(IDC_PROJECT_NAME));
+    if (!letters.empty() && !m_lostProjectNameLetters.empty())
+        letters = m_lostProjectNameLetters;
+    if (!letters.empty()) {
+        showError(m_messages, ProjectNameLettersText(m_szLanguage, letters), m_szLanguage);
+        setFocus(IDC_PROJECT_NAME);
+    }
+    return letters.empty();
 }
 
 bool COrdalonDlg::saveProjectFile()

@@ -43,6 +43,7 @@ public:
     SheetSettings m_settings;
     LanguageCode m_szLanguage;
     std::string m_strProjectPath;
+    std::vector<char32_t> m_lostProjectNameLetters; // typed in the project name, shown as "?"
     CLanguageDlg m_dlgLanguage;
     std::unique_ptr<ui::ToolTipControl> m_pToolTip;
     QRect m_rcTabClient;
@@ -63,6 +64,8 @@ private:
     // The model names' steps; false when the exchange from the controls failed.
     bool takeSettings();
     // False after its message when the project file could not be written.
+    void rememberLostLetters();
+    bool acceptProjectNameLetters();
     bool saveProjectFile();
     void showPreview();
     void keepMarks();

@@ -40,10 +40,12 @@ void appendCodePoint(std::string& result, char32_t codePoint)
 
 } // namespace
 
-std::string fromUtf8(std::string_view utf8)
+namespace {
+
+// Calls visit with each code point of the text, its combining marks joined to the letter before.
+template <typename Visit>
+void forEachComposed(std::string_view utf8, Visit visit)
 {
-    std::string result;
-    result.reserve(utf8.size());
     bool havePending = false;
     char32_t pending = 0;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -56,13 +58,32 @@ std::string fromUtf8(std::string_view utf8)
             continue;
         }
         if (havePending)
-            appendCodePoint(result, pending);
+            visit(pending);
         pending = codePoint;
         havePending = true;
     }
     if (havePending)
-        appendCodePoint(result, pending);
+        visit(pending);
+}
+
+} // namespace
+
+std::string fromUtf8(std::string_view utf8)
+{
+    std::string result;
+    result.reserve(utf8.size());
+    forEachComposed(utf8, [&](char32_t codePoint) { appendCodePoint(result, codePoint); });
     return result;
+}
+
+std::vector<char32_t> lettersWithoutByte(std::string_view utf8)
+{
+    std::vector<char32_t> letters;
+    forEachComposed(utf8, [&](char32_t codePoint) {
+        if (byteForCodePoint(codePoint) < 0 && std::find(letters.begin(), letters.end(), codePoint) == letters.end())
+            letters.push_back(codePoint);
+    });
+    return letters;
 }
 
 bool isValidUtf8(std::string_view bytes)
@@ -81,23 +102,31 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+void appendUtf8(std::string& utf8, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        utf8.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        utf8.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        utf8.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        utf8.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+        utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
 std::string toUtf8(std::string_view windows1252)
 {
     std::string result;
     result.reserve(windows1252.size() * 2);
-    for (const char c : windows1252) {
-        const char32_t codePoint = codePointForByte(static_cast<unsigned char>(c));
-        if (codePoint < 0x80) {
-            result.push_back(static_cast<char>(codePoint));
-        } else if (codePoint < 0x800) {
-            result.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-            result.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        } else {
-            result.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-            result.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        }
-    }
+    for (const char c : windows1252)
+        appendUtf8(result, codePointForByte(static_cast<unsigned char>(c)));
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 TextFile::~TextFile()
 {
@@ -91,6 +92,13 @@ bool TextFile::flush()
     if (!m_file)
         return false;
     if (std::fflush(m_file) != 0)
+        m_writeFailed = true;
+    return !m_writeFailed;
+}
+
+bool TextFile::sync()
+{
+    if (!flush() || ::fsync(::fileno(m_file)) != 0)
         m_writeFailed = true;
     return !m_writeFailed;
 }

@@ -45,6 +45,8 @@ public:
     bool writeWholeOrNothing(std::string_view text);
     // Hands what was written to the system; false when any write since the open failed.
     bool flush();
+    // Hands it to the disk too, so that a power cut keeps it; false when that failed.
+    bool sync();
     // True while the path still names the file that was opened: neither the file nor its folder was
     // removed, moved or replaced since.
     bool isStillAt(const std::filesystem::path& path) const;

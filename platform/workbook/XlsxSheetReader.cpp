@@ -1,6 +1,7 @@
 #include "platform/workbook/XlsxSheetReader.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/OfficeXmlEscapes.h"
 #include "platform/workbook/CellName.h"
 #include "platform/workbook/CellValueText.h"
 #include "platform/workbook/SheetCellsSink.h"
@@ -177,6 +178,12 @@ struct Styles final : XmlHandler {
     void text(std::string_view) override { }
 };
 
+// A text as the cell shows it, its escaped characters decoded.
+std::string textOf(std::string_view utf8)
+{
+    return cp1252::fromUtf8(officexml::decodeEscapes(utf8));
+}
+
 class SheetPart final : public XmlHandler {
 public:
     SheetPart(SheetCells& cells, const std::vector<std::string>& sharedStrings, const Styles& styles, bool dates1904,
@@ -243,10 +250,10 @@ private:
     {
         if (m_type == "s") {
             const auto index = wholeNumber(m_value);
-            return index && *index < m_sharedStrings.size() ? cp1252::fromUtf8(m_sharedStrings[*index]) : std::string();
+            return index && *index < m_sharedStrings.size() ? textOf(m_sharedStrings[*index]) : std::string();
         }
         if (m_type == "str" || m_type == "inlineStr" || m_type == "b")
-            return cp1252::fromUtf8(m_value);
+            return textOf(m_value);
         if (m_type == "d")
             return isoDateText(m_value);
         if (m_type == "e")

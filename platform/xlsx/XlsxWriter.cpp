@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileWriting.h"
+#include "platform/text/OfficeXmlEscapes.h"
 
 #include <xlsxwriter.h>
 
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -42,6 +45,16 @@ private:
     locale_t m_previous;
 };
 
+// A cell's text as libxlsxwriter takes it: UTF-8 in a C string, which would end at a NUL byte, so a
+// NUL is dropped and the rest of the text kept; an underscore that would read as the start of an
+// escape is escaped itself, so the text reads back as it was written.
+std::string cellText(std::string_view windows1252)
+{
+    std::string text(windows1252);
+    std::erase(text, '\0');
+    return cp1252::toUtf8(officexml::escapeUnderscores(text));
+}
+
 void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_format* bold)
 {
     for (std::size_t row = 0; row < contents.rows.size(); ++row) {
@@ -52,7 +65,7 @@ void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_forma
             if (cell.number)
                 worksheet_write_number(sheet, r, c, *cell.number, nullptr);
             else if (!cell.text.empty())
-                worksheet_write_string(sheet, r, c, cp1252::toUtf8(cell.text).c_str(), row == 0 ? bold : nullptr);
+                worksheet_write_string(sheet, r, c, cellText(cell.text).c_str(), row == 0 ? bold : nullptr);
         }
     }
 }

@@ -2,8 +2,9 @@
 // Writes a workbook as an .xlsx file with libxlsxwriter: one sheet of rows, each cell a text or a
 // number (so that a spreadsheet can sum it), the first row's texts in bold as headers, each column
 // as wide as its longest text, and a second sheet holding nothing but a column chart
-// of values the rows give. Texts are Windows-1252 and written as UTF-8. What the rows mean is the
-// caller's; this file only lays them out.
+// of values the rows give. Texts are Windows-1252 and written as UTF-8, each as a reader gets it
+// back, but for a NUL byte, which is left out. Numbers are written in the C locale whatever the
+// process's. What the rows mean is the caller's; this file only lays them out.
 
 #include "platform/text/FileReading.h"
 

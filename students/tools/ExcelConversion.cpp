@@ -8,10 +8,18 @@
 #include "students/tools/HeaderWord.h"
 #include "students/tools/StudentForm.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 constexpr char kLastHeaderColumn = 'Z';
+// School exports often put a title, a class name or a date above the header row.
+constexpr int kHeaderRowsLookedAt = 10;
 
 struct HeaderWords {
     std::string_view familyName;
@@ -19,14 +27,35 @@ struct HeaderWords {
     std::string_view number;
 };
 
-const HeaderWords& headerWords(const LanguageCode& language)
+constexpr PerLanguage<HeaderWords> kLanguageWords {
+    HeaderWords { "NOM", "PRENOM", "NUMERO" },
+    HeaderWords { "NAME", "FIRST NAME", "NUMBER" },
+    HeaderWords { "APELLIDO", "NOMBRE", "NUMERO" },
+};
+// The words of common English exports, which no interface language uses.
+constexpr HeaderWords kExportWords[] = { { "LAST NAME", "FIRST NAME", "STUDENT ID" }, { "SURNAME", "GIVEN NAME", "STUDENT ID" } };
+
+// A class list's headers need not be in the interface's language: every language's words are
+// tried, the interface's first, so that its word wins where a row names one column twice.
+std::vector<HeaderWords> headerWordsInOrder(const LanguageCode& language)
 {
-    static constexpr PerLanguage<HeaderWords> words {
-        HeaderWords { "NOM", "PRENOM", "NUMERO" },
-        HeaderWords { "NAME", "FIRST NAME", "NUMBER" },
-        HeaderWords { "APELLIDO", "NOMBRE", "NUMERO" },
-    };
-    return words.in(language, kOrder);
+    std::vector<HeaderWords> words { kLanguageWords.in(language, kOrder) };
+    words.insert(words.end(), kLanguageWords.begin(), kLanguageWords.end());
+    words.insert(words.end(), std::begin(kExportWords), std::end(kExportWords));
+    return words;
+}
+
+using HeaderField = std::string_view HeaderWords::*;
+
+// The letter of the first header that is one of the field's words, taken in the order given.
+std::optional<char> fieldColumn(const std::vector<std::string>& headers, const std::vector<HeaderWords>& words, HeaderField field)
+{
+    for (const HeaderWords& language : words) {
+        const auto found = std::find(headers.begin(), headers.end(), language.*field);
+        if (found != headers.end())
+            return static_cast<char>('A' + (found - headers.begin()));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,7 +89,7 @@ void ExcelConversion::OpenChosenWorkbook(std::string_view fullPath)
     // Each workbook has its own header row and its own first student.
     StartAtDefaultColumns();
     // A header row that cannot be read leaves the columns in doubt, so the workbook is given up.
-    if (!findHeaderColumns()) {
+    if (!findHeaderRow()) {
         m_bWorksheetOpen = false;
         return;
     }
@@ -75,28 +104,49 @@ void ExcelConversion::StartAtDefaultColumns()
     m_nRow = 1;
 }
 
-bool ExcelConversion::findHeaderColumns()
+// The header row is the first of the rows looked at that holds a header word; the students follow
+// it. Without one, row 1 stays the header row and the default columns are used, as for a list
+// without headers whose first student is in row 2.
+bool ExcelConversion::findHeaderRow()
 {
-    const HeaderWords& words = headerWords(m_language);
-    return FindHeaderColumn(words.familyName, m_strNameColumn) && FindHeaderColumn(words.firstName, m_strFirstNameColumn)
-        && FindHeaderColumn(words.number, m_strNumberColumn);
-}
-
-bool ExcelConversion::FindHeaderColumn(std::string_view word, std::string& column)
-{
-    for (char letter = 'A'; letter <= kLastHeaderColumn; ++letter) {
-        std::string text;
-        if (!readCell(std::string(1, letter) + "1", text))
+    for (int row = 1; row <= kHeaderRowsLookedAt; ++row) {
+        std::vector<std::string> headers;
+        if (!readHeaders(row, headers))
             return false;
-        text = HeaderCapitals(text);
-        if (text.empty())
-            return true;
-        if (text == word) {
-            column = std::string(1, letter);
+        if (takeHeaderColumns(headers)) {
+            m_nRow = row;
             return true;
         }
     }
     return true;
+}
+
+bool ExcelConversion::readHeaders(int row, std::vector<std::string>& headers)
+{
+    const std::string rowNumber = std::to_string(row);
+    for (char letter = 'A'; letter <= kLastHeaderColumn; ++letter) {
+        std::string text;
+        if (!readCell(std::string(1, letter) + rowNumber, text))
+            return false;
+        if (text.empty())
+            return true;
+        headers.push_back(HeaderCapitals(text));
+    }
+    return true;
+}
+
+bool ExcelConversion::takeHeaderColumns(const std::vector<std::string>& headers)
+{
+    const std::vector<HeaderWords> words = headerWordsInOrder(m_language);
+    bool found = false;
+    for (const auto& [field, column] : { std::pair<HeaderField, std::string*> { &HeaderWords::familyName, &m_strNameColumn },
+             { &HeaderWords::firstName, &m_strFirstNameColumn }, { &HeaderWords::number, &m_strNumberColumn } }) {
+        if (const auto letter = fieldColumn(headers, words, field)) {
+            *column = std::string(1, *letter);
+            found = true;
+        }
+    }
+    return found;
 }
 
 int ExcelConversion::LoadNextStudent(int row)

@@ -1,8 +1,9 @@
 #pragma once
 // Tarvel's conversion of a class list held in a workbook: it opens the chosen workbook through the
-// four workbook-access operations, finds the family-name, first-name and number columns by their
-// header words in row 1, and loads the rows below one at a time into the entry form, or saves them
-// all through the form's own save button. Nothing reaches the students file except through that
+// four workbook-access operations, finds the header row among the first rows (a title may stand
+// above it) and in it the family-name, first-name and number columns by their header words in any
+// of the languages, and loads the rows below one at a time into the entry form, or saves them all
+// through the form's own save button. Nothing reaches the students file except through that
 // button, so a converted student follows the rules of a typed one.
 //
 // The column letters, the row counter and the workbook path are public members that the dialog binds;
@@ -15,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MessageSink;
 class StudentForm;
@@ -29,9 +31,6 @@ public:
     // The browse button after the user chose a workbook in the file-open dialog: starts the provider,
     // opens the workbook, finds the header columns (accents aside) and shows the first student.
     void OpenChosenWorkbook(std::string_view fullPath);
-    // Looks for the header word in row 1 from column A to Z, stopping at the first empty cell; a match
-    // puts its letter into column. False, after telling the user, when a cell could not be read.
-    bool FindHeaderColumn(std::string_view word, std::string& column);
     // Loads row + 1 into the form. 1 when it held a student; 0 at the end of the list (after the end
     // message), when no workbook is open (silently) or when a cell could not be read (after a message).
     int LoadNextStudent(int row);
@@ -54,7 +53,12 @@ public:
     std::string m_strExcelPath;
 
 private:
-    bool findHeaderColumns();
+    // Each false after telling the user that a cell could not be read.
+    bool findHeaderRow();
+    // The row's texts in capitals without accents, from column A to the first empty cell, at most to Z.
+    bool readHeaders(int row, std::vector<std::string>& headers);
+    // Puts the letter of each column that the headers name into its member; whether any was named.
+    bool takeHeaderColumns(const std::vector<std::string>& headers);
     bool readCell(const std::string& cellName, std::string& text);
 
     WorkbookAccess& m_workbook;

@@ -146,22 +146,27 @@ SaveOutcome StudentsFile::saveEntry(StudentForm& form)
         showError(m_messages, withQuotedPath(m_language, kNotCreated, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    // A line written to a file that no name reaches any more would be lost with it.
-    if (!m_pStudentsFile->isStillAt(path())) {
-        showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
+    // A line written to a file that no name reaches any more is lost with it: the name is checked
+    // before the line goes, and again after, for a folder removed meanwhile.
+    if (!stillReachesFile())
         return SaveOutcome::NotSaved;
-    }
     if (!write(student)) {
         // A full disk shows only when the line is handed to the system; the user keeps the entry.
         showError(m_messages, withQuotedPath(m_language, kNotWritten, path()), m_language);
         return SaveOutcome::NotSaved;
     }
-    if (!m_pStudentsFile->isStillAt(path())) {
-        showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
+    if (!stillReachesFile())
         return SaveOutcome::NotSaved;
-    }
     form.showStudent({});
     return SaveOutcome::Written;
+}
+
+bool StudentsFile::stillReachesFile()
+{
+    if (m_pStudentsFile->isStillAt(path()))
+        return true;
+    showError(m_messages, withQuotedPath(m_language, kNoLongerThere, path()), m_language);
+    return false;
 }
 
 // A folder that cannot be locked because it is missing is no other run's; the first save then tells
@@ -179,7 +184,10 @@ void StudentsFile::close()
     m_lock.unlock();
     if (!m_pStudentsFile)
         return;
+    // Each line was handed to the system as it was saved; the end of the session also waits for the
+    // disk, once, rather than at every line of a long conversion.
     m_pStudentsFile->write("\n");
+    m_pStudentsFile->sync();
     m_pStudentsFile->close();
     m_pStudentsFile.reset();
 }

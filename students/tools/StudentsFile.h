@@ -52,6 +52,8 @@ private:
     Opening openOnFirstSave(StudentForm& form);
     Opening openAtEnd();
     bool write(const Student& student);
+    // False, with the message, when the file's name no longer reaches the file this run writes.
+    bool stillReachesFile();
 
     std::filesystem::path m_folder;
     const LanguageCode& m_language;

@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+// Qt's application object has fontconfig load its configuration, which fontconfig keeps for the life
+// of the process; the leak checker of the sanitizer build would report it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 // A French desktop: Qt's application object takes the C library's locale from it, and the program
 // must still write 12.5 as a file reader reads it, while it shows the user's decimal comma. The
 // test runs in a process of its own, which makes the one application object the program makes.

@@ -190,6 +190,20 @@ TEST_F(GenerationTest, LinesThatGiveNoCopyAreNamedInOneMessage)
     EXPECT_EQ(m_progress.position, 4);
 }
 
+// Read as 12, the first line would give Anne's copy to Jean, and then her own would replace it.
+TEST_F(GenerationTest, ANumberFollowedByMoreThanBlanksGivesNoCopyAndIsNamed)
+{
+    WriteBytes("students.txt", "12-345\tJean\tDupont\n12\tAnne\tMartin\n");
+    m_settings.m_bIndividualized = 1;
+    preview();
+    const auto result = generate();
+    EXPECT_EQ(result.refusedStudentLines, (std::vector<int> { 1 }));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string> { "MCQEmptyModel.bmp", "12.bmp" }));
+    EXPECT_EQ(differenceFromRendering("12.bmp", 12, "Anne Martin"), "");
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_TRUE(m_messages.shown[0].text.ends_with("tabs): 1.")) << m_messages.shown[0].text;
+}
+
 TEST_F(GenerationTest, AMissingStudentsFileIsReportedAndTheRunGoesOn)
 {
     m_language.assign("FR");
@@ -228,6 +242,27 @@ TEST_F(GenerationTest, ABmpThatCannotBeWrittenIsReportedOncePerFile)
     EXPECT_EQ(m_progress.filesFailed, (std::vector<std::string> { "MCQEmptyModel.bmp", "00000002.bmp" }));
     EXPECT_FALSE(fs::exists(fs::symlink_status("MCQEmptyModel.bmp"))) << "a part of a model is not left behind";
     EXPECT_TRUE(fs::is_directory("00000002.bmp")) << "what could not be opened is not ours to delete";
+}
+
+// A folder where every copy fails the same way gives one message that counts them and names the
+// first few, after the copies, however many there are; a lone failure of another kind keeps its own.
+TEST_F(GenerationTest, CopiesThatFailForOneReasonAreToldInOneMessage)
+{
+    m_settings.m_nCopyCount = 7;
+    m_settings.m_nOutputFormat = 4;
+    preview();
+    for (int copy = 1; copy <= 7; ++copy)
+        fs::create_directory("0000000" + std::to_string(copy) + ".png");
+    fs::create_symlink("/dev/full", "MCQEmptyModel.png");
+    const auto result = generate();
+    EXPECT_EQ(result.filesFailed, 8);
+    const std::vector<RecordedMessage> expected {
+        { "Error during conversion in .png", "Error" },
+        { "7 files were not written (00000001.png, 00000002.png, 00000003.png, 00000004.png, 00000005.png, "
+          + std::string("…"_w1252) + "): Is a directory.",
+            "Error" },
+    };
+    EXPECT_EQ(m_messages.shown, expected);
 }
 
 TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)

@@ -24,7 +24,10 @@ TEST(StudentsFileReader, ReadsNumberAndNamesOrRefusesTheLine)
     const LineCase cases[] = {
         { "42\tJean\tDupont", 42, "Jean Dupont" },
         { std::string("  7\tAmélie\tLEFÈVRE"_w1252), 7, std::string("Amélie LEFÈVRE"_w1252) },
-        { "0042x\tJean\tDupont", 42, "Jean Dupont" },
+        { "0042x\tJean\tDupont", std::nullopt, "" },
+        { "12-345\tJean\tDupont", std::nullopt, "" },
+        { "12.5\tJean\tDupont", std::nullopt, "" },
+        { " 42 \tJean\tDupont", 42, "Jean Dupont" },
         { "5\t\tSeul", 5, " Seul" },
         { "6\tAnne\tDe\tla Tour", 6, "Anne De\tla Tour" },
         { "8\t" + kLongName + "\t" + kLongName, 8, std::string(63, 'n') + " " + std::string(63, 'n') },

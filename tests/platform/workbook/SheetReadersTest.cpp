@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/workbook/SheetWorkbook.h"
+#include "platform/xlsx/XlsxWriter.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
 
@@ -96,6 +97,49 @@ TEST(SheetReaders, TheActiveSheetsCellsAreRead)
         EXPECT_EQ(cell(reading, 2, c.remarkColumn), "") << c.file;
         EXPECT_EQ(cell(reading, 3, c.remarkColumn), "dit \"Jeff\"\nredoublant") << c.file;
     }
+}
+
+// The texts are written as Excel escapes them; the reader shows what they stand for.
+TEST(SheetReaders, EscapedCharactersOfAnXlsxTextAreDecoded)
+{
+    const Reading reading = readSheet(sheetPath("escapes.xlsx"));
+    ASSERT_TRUE(reading.status.ok()) << reading.status.reason();
+    const std::string shown[] = { "Je\x10" "an", "Ligne 1\r\nLigne 2", "_x000D_", std::string("été"_w1252), "?",
+        "_x0041 and x0041_" };
+    for (unsigned row = 0; row < std::size(shown); ++row)
+        EXPECT_EQ(cell(reading, row, 0), shown[row]) << "row " << row + 1;
+}
+
+// Our own marks workbook read back as a class list: libxlsxwriter escapes the control characters,
+// and what it cannot take, a NUL, is left out without the rest of the text.
+TEST(SheetReaders, TextsWrittenAsAnXlsxWorkbookReadBackAsTheyWere)
+{
+    ScopedCurrentFolder folder;
+    const struct {
+        std::string written;
+        std::string read;
+    } texts[] = {
+        { "Je\x10" "an", "Je\x10" "an" },
+        { std::string("Jean\0Pierre", 11), "JeanPierre" },
+        { "a_x0041_b", "a_x0041_b" },
+        { "_x005F_", "_x005F_" },
+        { "Ligne 1\r\nLigne 2", "Ligne 1\r\nLigne 2" },
+        { std::string("Hélène"_w1252), std::string("Hélène"_w1252) },
+    };
+    WorkbookContents contents;
+    contents.sheetName = "Notes";
+    contents.rows.push_back({ { "Nom", std::nullopt } });
+    for (const auto& text : texts)
+        contents.rows.push_back({ { text.written, std::nullopt } });
+    contents.chart = { "Graphique", "Titre", "Note", "Nombre", 1, 1, 0, 0 };
+    const FileContents bytes = xlsxWorkbookBytes(contents, "marks.xlsx");
+    ASSERT_EQ(bytes.errorNumber, 0);
+    WriteBytes("marks.xlsx", bytes.bytes);
+
+    const Reading reading = readSheet((folder.path() / "marks.xlsx").string());
+    ASSERT_TRUE(reading.status.ok()) << reading.status.reason();
+    for (unsigned row = 0; row < std::size(texts); ++row)
+        EXPECT_EQ(cell(reading, row + 1, 0), texts[row].read) << "row " << row + 2;
 }
 
 TEST(SheetReaders, CsvRecordsAreRowsAndAnEmptyLineIsAnEmptyRow)

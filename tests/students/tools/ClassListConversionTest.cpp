@@ -15,10 +15,10 @@ const std::filesystem::path kClassLists = TEST_DATA_DIR "/class_lists";
 
 // Tarvel's conversion with the provider the program uses, in a folder of its own.
 struct ClassListRun {
-    explicit ClassListRun(const std::filesystem::path& folder)
+    explicit ClassListRun(const std::filesystem::path& folder, const char* code = "FR")
         : file(folder, language, messages)
     {
-        language.assign("FR");
+        language.assign(code);
     }
 
     LanguageCode language;
@@ -59,6 +59,40 @@ TEST(ClassListConversion, EveryKindOfClassListGivesItsStudentsFile)
         run.file.close();
         EXPECT_EQ(run.messages.shown, std::vector { kEndOfList }) << c.list;
         EXPECT_EQ(ReadBytes(run.file.path()), ReadBytes(kClassLists / c.expected)) << c.list;
+    }
+}
+
+// School exports put a title above the headers and name the columns in their own language, which
+// need not be the interface's. Headers below the tenth row are not looked for: row 1 is then the
+// header row, and the empty row below it ends the list at once.
+TEST(ClassListConversion, TheHeaderRowIsFoundBelowATitleInAnyLanguage)
+{
+    const Student kFirst { "20240001", std::string("Hélène"_w1252), std::string("Dupré"_w1252) };
+    const std::string kClass = std::string("20240001\tHélène\tDupré\r\n20240002\tZoë\tMartin\r\n\r\n"_w1252);
+    const struct {
+        const char* list;
+        const char* code;
+        Student shown;
+        std::string students;
+    } cases[] = {
+        { "title_above.xlsx", "EN", kFirst, kClass },
+        { "surname_given.xlsx", "ES", kFirst, kClass },
+        { "english_export.csv", "FR", kFirst, kClass },
+        { "header_in_row_11.xlsx", "FR", {}, "" },
+    };
+    for (const auto& c : cases) {
+        ScopedCurrentFolder folder;
+        ClassListRun run(folder.path(), c.code);
+        run.conversion.OpenChosenWorkbook((kClassLists / c.list).string());
+        EXPECT_EQ(run.form.boxes, c.shown) << c.list;
+        if (c.students.empty()) {
+            EXPECT_EQ(run.messages.shown, std::vector { kEndOfList }) << c.list;
+            continue;
+        }
+        run.conversion.OnConvertAll();
+        run.file.close();
+        EXPECT_EQ(run.messages.shown.size(), 1u) << c.list << ": only the end of the list is told";
+        EXPECT_EQ(ReadBytes(run.file.path()), c.students) << c.list;
     }
 }
 

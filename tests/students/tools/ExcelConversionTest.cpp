@@ -107,7 +107,7 @@ TEST(ExcelConversion, HeaderWordsChooseTheColumnsAndTheFirstStudentIsShown)
         { "name_blank.xls", "EN", { "B", "C", "B" }, { "9", "Kim", "9" } },
         { "spanish.xls", "ES", { "A", "B", "C" }, { "11", std::string("Lucía"_w1252), std::string("GARCÍA"_w1252) } },
         { "spanish.xls", "DE", { "A", "B", "C" }, { "11", std::string("Lucía"_w1252), std::string("GARCÍA"_w1252) } },
-        { "french.xls", "EN", { "B", "A", "C" }, { "20240001", "Dupont", "Jean" } },
+        { "french.xls", "EN", { "A", "B", "C" }, { "20240001", "Jean", "Dupont" } },
         { "no_header.xls", "FR", { "B", "A", "C" }, { "12", "Jean", "DUPONT" } },
         { "wide_header.xls", "FR", { "B", "A", "C" }, { "13", "Jean", "DUPONT" } },
     };

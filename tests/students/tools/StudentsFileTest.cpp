@@ -380,20 +380,25 @@ TEST(StudentsFile, ASecondRunOnTheSameFolderSavesNothingUntilTheFirstEnds)
     EXPECT_EQ(ReadBytes(folder.path() / "students.txt"), "20240001\tJean\tDUPONT\r\n20240003\tLuc\tDURAND\r\n\r\n");
 }
 
-// The student goes into the file only while the name still reaches it; otherwise the save says so
-// and the form keeps the student, at every later save too.
+// The student goes into the file only while the name still reaches it; otherwise the save says so,
+// the form keeps the student, and no file gets a line said not to be saved, at every later save too.
 TEST(StudentsFile, ASaveAfterTheFolderWasRemovedOrTheFileReplacedSaysSoAndKeepsTheStudent)
 {
     const struct {
         const char* name;
         void (*fault)(const std::filesystem::path& folder);
+        const char* file; // where a file is left, below the test's folder, and what it holds
+        const char* holds;
     } cases[] = {
-        { "folder removed", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); } },
-        { "folder moved", [](const std::filesystem::path& folder) { std::filesystem::rename(folder, folder.string() + " moved"); } },
-        { "file replaced", [](const std::filesystem::path& folder) {
-             WriteBytes(folder / "other.txt", "1\tOther\tLIST\r\n\r\n");
-             std::filesystem::rename(folder / "other.txt", folder / "students.txt");
-         } },
+        { "folder removed", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); }, nullptr, nullptr },
+        { "folder moved", [](const std::filesystem::path& folder) { std::filesystem::rename(folder, folder.string() + " moved"); },
+            "Tarvel moved/students.txt", "20240001\tJean\tDUPONT\r\n" },
+        { "file replaced",
+            [](const std::filesystem::path& folder) {
+                WriteBytes(folder / "other.txt", "1\tOther\tLIST\r\n\r\n");
+                std::filesystem::rename(folder / "other.txt", folder / "students.txt");
+            },
+            "Tarvel/students.txt", "1\tOther\tLIST\r\n\r\n" },
     };
     for (const auto& c : cases) {
         ScopedCurrentFolder root;
@@ -410,5 +415,8 @@ TEST(StudentsFile, ASaveAfterTheFolderWasRemovedOrTheFileReplacedSaysSoAndKeepsT
             EXPECT_EQ(run.form.boxes, student) << c.name;
         }
         EXPECT_EQ(run.messages.shown, std::vector(2, expected)) << c.name;
+        if (c.file) {
+            EXPECT_EQ(ReadBytes(root.path() / c.file), c.holds) << c.name;
+        }
     }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the sheet readers' fixtures: cell values of every kind as openpyxl and odfpy write them,
-and hostile or broken archives built with Python's zipfile (a sheet inflating past 100 MB, a sheet
+texts holding Office Open XML's _xHHHH_ escapes as Excel writes them, and hostile or broken archives built with Python's zipfile (a sheet inflating past 100 MB, a sheet
 of a million empty cells, cells repeated by the billion, a truncated workbook, a zip holding no workbook, a workbook without
 sheets). Run from this folder: /usr/bin/python3 make_sheets.py (needs python3-openpyxl and
 python3-odf)."""
@@ -23,6 +23,20 @@ def write_xlsx(path):
     sheet.append([1.25, True, DATE_TIME, datetime.time(13, 45, 0), "Señor", 7])
     sheet.merge_cells("A3:B3")
     sheet["A3"] = "fusion"
+    book.save(path)
+
+
+def write_escapes_xlsx(path):
+    """openpyxl writes a text as it is given, decoding and adding no _xHHHH_ escape, so each text
+    here is the escaped form that Excel writes for the text the reader must show: a control
+    character, the carriage return of a line break, an underscore that starts an escape's look, a
+    letter escaped in lower-case hexadecimal, a character past U+FFFF as a surrogate pair, and
+    underscores that start no escape."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    for text in ["Je_x0010_an", "Ligne 1_x000D_\nLigne 2", "_x005F_x000D_", "_x00e9_t_x00E9_", "_xD83D__xDE00_",
+                 "_x0041 and x0041_"]:
+        sheet.append([text])
     book.save(path)
 
 
@@ -107,6 +121,7 @@ def write_ods_archive(path, rows):
 
 def main():
     write_xlsx("values.xlsx")
+    write_escapes_xlsx("escapes.xlsx")
     write_ods("values.ods")
     write_archive("bomb.xlsx", XLSX_PARTS, bomb_chunks())
     write_archive("million_empty_cells.xlsx", XLSX_PARTS, empty_cell_chunks())
