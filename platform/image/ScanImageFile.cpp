@@ -20,8 +20,8 @@ void RecordTiffError(const char*, const char*, va_list)
     tiffFailed = true;
 }
 
-// The image library reads TIFF through libtiff, which prints its complaints (even about tags it
-// merely does not know) on standard error; failures reach the caller through the results instead.
+// The TIFF library, read directly and through the image library, prints its complaints (even about
+// tags it merely does not know) on standard error; failures reach the caller through the results.
 void QuietTiffLibrary()
 {
     static const bool quiet = (TIFFSetErrorHandler(RecordTiffError), TIFFSetWarningHandler(nullptr), true);

@@ -1,6 +1,7 @@
 #pragma once
 // The pages of a scanned image file, read with the image library: PNG, JPEG, BMP, TIFF (every page
-// of a multi-page TIFF) or any other format the library knows by content. Each page comes back as a
+// of a multi-page TIFF, decoded by the TIFF library itself) or any other format the library knows by
+// content. Each page comes back as a
 // grey image, colour pages turned into brightness. The library must have been started
 // (ImageFile::startLibrary). Opening fails for a missing file or one the library does not know;
 // a page fails when its pixels cannot be decoded. A truncated file may still decode, with its
