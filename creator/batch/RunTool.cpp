@@ -1,5 +1,6 @@
 #include "creator/batch/RunTool.h"
 
+#include "platform/text/BrokenPipes.h"
 #include "platform/text/Substitute.h"
 #include "shared/LocalizedText.h"
 #include "shared/ProgramVersion.h"
@@ -10,6 +11,7 @@ int RunTool(const char* name, const char* usage, const ToolOptions& options, con
     const std::function<int(ConsoleReporter&)>& run)
 {
     constexpr int kUsageError = 2;
+    ignoreBrokenPipes();
     if (options.help) {
         std::fputs(usage, stdout);
         return 0;

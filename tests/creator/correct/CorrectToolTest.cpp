@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -72,6 +74,50 @@ std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
             row.m_strVerdict, row.m_strDoubt, row.m_strScanLink });
     }
     return rows;
+}
+
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Runs a tool with its standard error on a pipe whose reader is already gone, and with the signal
+// that a write there raises in its default action, whatever this process does with it.
+int RunUnheard(const std::vector<std::string>& arguments, const char* tool)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    ::close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> words { tool };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, tool, &actions, &attributes, argv.data(), environ);
+    ::close(ends[1]);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // A project of 20 questions with the digit grid, its correction model written by ordalon-batch,
@@ -179,6 +225,24 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     for (const auto& entry : fs::directory_iterator("out"))
         inOut.insert(entry.path().filename());
     EXPECT_EQ(inOut, (std::set<fs::path> { "class.htm", "Optique - answers.csv" })) << "no partial file is left beside them";
+}
+
+// What a folder of scans holds besides files is named, never passed over in silence.
+TEST_F(CorrectTool, AFolderOrAPipeInsideTheScansFolderIsNamedAndSkipped)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("scans/lot 2");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/lot 2/b.png", ScanSaveFormat::Png));
+    ASSERT_EQ(::mkfifo("scans/pipe", 0600), 0);
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    for (const char* named : { "The folder scans/lot 2 is skipped: only the files of a folder given are read",
+             "Unable to read the scan scans/pipe" })
+        EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - marks.htm", "EN"),
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"scans/a.png\"" } }));
 }
 
 // One sheet scanned twice, or a number filled in wrongly: the number stays one student, whose row
@@ -295,12 +359,34 @@ TEST_F(CorrectTool, NamesAndScanNamesWithAngleBracketsReachTheEditorWhole)
         (std::vector<RowFields> { { "21001", std::string("O‹NEIL"_w1252), "Jean", "20/20", "20.00", "ADMIS", "non", "\"scans/copie%3E2.png\"" } }));
 }
 
-std::set<std::string> FilesIn(const fs::path& folder)
+// `ordalon-batch … 2>&1 | head -3`: the lines after the third reach nobody, and both tools still
+// write every file whole, the same as when their lines are read.
+TEST_F(CorrectTool, BothToolsFinishTheirFilesWhenNobodyReadsTheirStandardError)
 {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
+    fs::create_directory("copies");
+    WriteBytes("copies/Copies.ini", "20\r\n4\r\nCopies\r\n0\r\n1\r\n4\r\n12\r\nCopiesVide\r\n1\r\n");
+    fs::copy_file("times.ttf", "copies/times.ttf");
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH).status, 0);
+    std::map<std::string, std::string> images;
+    for (const auto& entry : fs::directory_iterator("copies")) {
+        if (entry.path().extension() == ".png")
+            images[entry.path().string()] = ReadBytes(entry.path());
+    }
+    ASSERT_EQ(images.size(), 14u);
+    const std::set<std::string> before = FilesIn("copies");
+    for (const auto& [name, bytes] : images)
+        fs::remove(name);
+
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH), 0);
+    for (const auto& [name, bytes] : images)
+        EXPECT_EQ(ReadBytes(name), bytes) << name;
+    EXPECT_EQ(FilesIn("copies"), before);
+
+    for (int student = 0; student < 3; ++student)
+        ASSERT_TRUE(ScanImageFile::save(Sheet(21001 + student, 5 * student), "scans/" + std::to_string(student) + ".png", ScanSaveFormat::Png));
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--out", "heard.htm", "Optique.ini", "scans" }).status, 0);
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--out", "unheard.htm", "Optique.ini", "scans" }, ORDALON_CORRECT), 0);
+    EXPECT_EQ(ReadBytes("unheard.htm"), ReadBytes("heard.htm"));
 }
 
 // A full disk or a kill while the marks file is written leaves the older file as it was; the next
