@@ -42,7 +42,8 @@ std::vector<std::string> HeaderFor(int questionCount, const LanguageCode& langua
 
 std::string PointsText(double points)
 {
-    std::array<char, 32> text {};
+    // Room for the longest fixed form of a double: 309 digits before the point, or 327 after it.
+    std::array<char, 400> text {};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed);
     return std::string(text.data(), result.ptr);
 }

@@ -26,7 +26,7 @@ std::optional<GreyImage> KeySheet(const std::optional<std::string>& typedKey, Sh
 {
     if (typedKey) {
         const AnswerKey key(*typedKey);
-        if (const auto problem = key.problem(layout, language)) {
+        if (const auto problem = key.problem(layout, KeyLength::EveryQuestion, language)) {
             showError(messages, *problem, language);
             return std::nullopt;
         }
@@ -105,4 +105,13 @@ std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFol
     if (error || relative.empty())
         relative = page.file;
     return MarksFileLink(filenames::windows1252Name(relative.generic_string()), page.index, page.pageCount);
+}
+
+std::string StudentName(const std::optional<std::vector<StudentRecord>>& students, std::optional<int> number)
+{
+    for (const StudentRecord& student : students ? *students : std::vector<StudentRecord> {}) {
+        if (number == student.number)
+            return student.familyName + " " + student.firstName;
+    }
+    return {};
 }

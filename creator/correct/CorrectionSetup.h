@@ -3,7 +3,8 @@
 // correcting window alike: the sheet engine started on the project's settings, the layout, the key
 // (the letters typed, else the correction model beside the project) and the page reader. The engine
 // stays on the thread that made this object and is shut down with it; the reader may read pages on
-// any thread. Also the class list and the link of a page, which both write into the marks file.
+// any thread. Also the class list, a student's name and the link of a page, which both write
+// into the marks file.
 
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/SheetEngine.h"
@@ -44,5 +45,7 @@ private:
 
 // The students file of the current folder in the language, or none without one.
 std::optional<std::vector<StudentRecord>> ClassList(const LanguageCode& language);
+// "FAMILY First" of the student of the class list with the number, or empty.
+std::string StudentName(const std::optional<std::vector<StudentRecord>>& students, std::optional<int> number);
 // The link to the page's scan from the marks file's folder, with the page when it has several.
 std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFolder);

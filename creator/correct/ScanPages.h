@@ -1,9 +1,11 @@
 #pragma once
 // The pages of the scans of a run, read on several threads at once. Each worker takes the next
-// page, opens its scan on its own, reads the page and reports it at once, so the progress lines
+// page, opens its scan on its own (and keeps it open for its next page of the same scan), reads the
+// page and reports it at once, so the progress lines
 // come in the order the pages are finished. Scans are given as files or folders (every file of a
-// folder, by name); a scan that cannot be opened or holds no page is reported when listed. The
-// command-line tool reports on its console, the correcting window in its own progress bar and list.
+// folder, by name; a folder inside it is named and skipped); a scan that cannot be opened or holds
+// no page is reported when listed. The command-line tool reports on its console, the correcting
+// window in its own progress bar and list.
 
 #include "creator/engine/ProgressSink.h"
 #include "creator/reader/PageReader.h"
@@ -21,6 +23,7 @@ struct ScanPage {
     int index = 0;
     int pageCount = 1;
     std::string name; // as shown in messages, Windows-1252
+    std::string scan; // the scan's file as shown, without the page
     std::optional<PageReading> reading; // none when the page was skipped
 };
 

@@ -298,10 +298,15 @@ void CCorrectionDlg::FinishReading()
         ProblemsList().addTopLevelItem(new QTreeWidgetItem(QStringList { ui::toQt(problem) }));
     std::vector<ScanPage> pages = m_job->takePages();
     m_job.reset();
-    m_pages.clear();
-    std::copy_if(pages.begin(), pages.end(), std::back_inserter(m_pages), [](const ScanPage& page) { return page.reading.has_value(); });
-
     const LanguageCode& language = m_project->language;
+    m_pages.clear();
+    for (ScanPage& page : pages) {
+        if (page.reading && page.reading->unmarked)
+            ProblemsList().addTopLevelItem(new QTreeWidgetItem(QStringList { ui::toQt(EmptyModelText(language, page.name)) }));
+        else if (page.reading)
+            m_pages.push_back(std::move(page));
+    }
+
     std::optional<AnswersTable> earlier;
     const FileContents answers = ReadWholeFile(
         m_projectFolder / filenames::nativePath(m_project->settings.m_strProjectName + std::string(AnswersFile::suffix(language))),
@@ -309,7 +314,7 @@ void CCorrectionDlg::FinishReading()
     AnswersFileProblem problem;
     if (!answers.errorNumber)
         earlier = AnswersFile::read(answers.bytes, problem);
-    m_review.emplace(ReviewPagesOf(m_pages, m_projectFolder, ClassList(language), earlier), m_setup->key().letters());
+    m_review.emplace(ReviewPagesOf(m_pages, ClassList(language), earlier), m_setup->key().letters());
     FillPagesList();
     setEnabled(IDC_READ, true);
     setEnabled(IDC_STOP_READING, false);

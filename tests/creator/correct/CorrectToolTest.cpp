@@ -1,5 +1,6 @@
 #include "creator/engine/EngineFixture.h"
 
+#include "creator/answers/AnswersFile.h"
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/Cp1252.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -73,6 +76,50 @@ std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
     return rows;
 }
 
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Runs a tool with its standard error on a pipe whose reader is already gone, and with the signal
+// that a write there raises in its default action, whatever this process does with it.
+int RunUnheard(const std::vector<std::string>& arguments, const char* tool)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    ::close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> words { tool };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, tool, &actions, &attributes, argv.data(), environ);
+    ::close(ends[1]);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // A project of 20 questions with the digit grid, its correction model written by ordalon-batch,
 // a class of three, and sheets filled in by the scan simulator.
 class CorrectTool : public EngineFixture {
@@ -96,7 +143,7 @@ protected:
     {
         std::vector<PenMark> marks = Answers(right);
         for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Fill });
         return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
     }
     std::vector<PenMark> Answers(int right) const
@@ -105,7 +152,7 @@ protected:
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question) {
             const int answer = question < right ? question % 4 : (question + 1) % 4;
-            marks.push_back({ layout.answerBox(0, question, answer), Pen::Blot });
+            marks.push_back({ layout.answerBox(0, question, answer), Pen::Fill });
         }
         return marks;
     }
@@ -159,20 +206,49 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
              "The page scans/h-huge.png is too large (20000 x 20000 pixels): scan it at 600 dpi or less; the page is skipped" })
         EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
     EXPECT_EQ(run.errors.find("a-good.png:"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("The marks file"), std::string::npos) << "no marks file, no line about it:\n" << run.errors;
     // The output's folder is missing: nothing can be written, and that is said too.
     EXPECT_NE(run.errors.find("Unable to write the marks file"), std::string::npos) << run.errors;
 
     fs::create_directory("out");
-    EXPECT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" }).status, 1);
+    const ToolRun written = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" });
+    EXPECT_EQ(written.status, 1);
+    EXPECT_NE(written.errors.find("The marks file class.htm leaves out the pages skipped: scans/b-blank.png, scans/c-letter.png, "
+                                  "scans/d-cut.png, scans/h-huge.png; their students show in it as absent"),
+        std::string::npos)
+        << written.errors;
     // The English students file is "students.txt", which this folder lacks: no identity columns.
     EXPECT_EQ(ReadMarks("out/class.htm", "EN"),
         (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" },
             { "21002", "", "", "7/20", "7.00", "FAILED", "no", "\"../scans/g-cut.tif\"" } }));
-    EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
+    std::set<fs::path> inOut;
+    for (const auto& entry : fs::directory_iterator("out"))
+        inOut.insert(entry.path().filename());
+    EXPECT_EQ(inOut, (std::set<fs::path> { "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }))
+        << "no partial file is left beside them";
 }
 
-// One sheet scanned twice, or a number filled in wrongly: the pages stay, each a doubt, and are named.
-TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
+// What a folder of scans holds besides files is named, never passed over in silence.
+TEST_F(CorrectTool, AFolderOrAPipeInsideTheScansFolderIsNamedAndSkipped)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("scans/lot 2");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/lot 2/b.png", ScanSaveFormat::Png));
+    ASSERT_EQ(::mkfifo("scans/pipe", 0600), 0);
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    for (const char* named : { "The folder scans/lot 2 is skipped: only the files of a folder given are read",
+             "Unable to read the scan scans/pipe" })
+        EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - marks.htm", "EN"),
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"scans/a.png\"" } }));
+}
+
+// One sheet scanned twice, or a number filled in wrongly: the number stays one student, whose row
+// is its first page's, marked as a doubt; the pages are named.
+TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreOneStudentAndNamed)
 {
     ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/a.png", ScanSaveFormat::Png));
     ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 20), "scans/b.png", ScanSaveFormat::Png));
@@ -181,13 +257,13 @@ TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
     const ToolRun run = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
 
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le numéro 21002 figure sur plusieurs pages : scans/a.png, scans/c.png (marquées douteuses)"_w1252)),
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le numéro 21002 figure sur plusieurs pages : scans/a.png, scans/c.png ; seule la "
+                                              "première compte pour l'étudiant, marquée douteuse, les autres sont à revoir"_w1252)),
         std::string::npos)
         << run.errors;
     const std::vector<RowFields> expected {
         { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "20/20", "20.00", "ADMIS", "non", "\"scans/b.png\"" },
         { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/a.png\"" },
-        { "21002", "MARTIN", "Jean", "14/20", "14.00", "ADMIS", "oui", "\"scans/c.png\"" },
         { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
     };
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
@@ -284,12 +360,34 @@ TEST_F(CorrectTool, NamesAndScanNamesWithAngleBracketsReachTheEditorWhole)
         (std::vector<RowFields> { { "21001", std::string("O‹NEIL"_w1252), "Jean", "20/20", "20.00", "ADMIS", "non", "\"scans/copie%3E2.png\"" } }));
 }
 
-std::set<std::string> FilesIn(const fs::path& folder)
+// `ordalon-batch … 2>&1 | head -3`: the lines after the third reach nobody, and both tools still
+// write every file whole, the same as when their lines are read.
+TEST_F(CorrectTool, BothToolsFinishTheirFilesWhenNobodyReadsTheirStandardError)
 {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
+    fs::create_directory("copies");
+    WriteBytes("copies/Copies.ini", "20\r\n4\r\nCopies\r\n0\r\n1\r\n4\r\n12\r\nCopiesVide\r\n1\r\n");
+    fs::copy_file("times.ttf", "copies/times.ttf");
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH).status, 0);
+    std::map<std::string, std::string> images;
+    for (const auto& entry : fs::directory_iterator("copies")) {
+        if (entry.path().extension() == ".png")
+            images[entry.path().string()] = ReadBytes(entry.path());
+    }
+    ASSERT_EQ(images.size(), 14u);
+    const std::set<std::string> before = FilesIn("copies");
+    for (const auto& [name, bytes] : images)
+        fs::remove(name);
+
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH), 0);
+    for (const auto& [name, bytes] : images)
+        EXPECT_EQ(ReadBytes(name), bytes) << name;
+    EXPECT_EQ(FilesIn("copies"), before);
+
+    for (int student = 0; student < 3; ++student)
+        ASSERT_TRUE(ScanImageFile::save(Sheet(21001 + student, 5 * student), "scans/" + std::to_string(student) + ".png", ScanSaveFormat::Png));
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--out", "heard.htm", "Optique.ini", "scans" }).status, 0);
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--out", "unheard.htm", "Optique.ini", "scans" }, ORDALON_CORRECT), 0);
+    EXPECT_EQ(ReadBytes("unheard.htm"), ReadBytes("heard.htm"));
 }
 
 // A full disk or a kill while the marks file is written leaves the older file as it was; the next
@@ -317,7 +415,7 @@ TEST_F(CorrectTool, AMarksFileCutByAFullDiskOrAKillLeavesTheOlderFileAndNoLeftov
 
         EXPECT_EQ(RunCorrect(arguments).status, 0);
         EXPECT_EQ(ReadMarks("out/class.htm", "EN").size(), 1u);
-        EXPECT_EQ(FilesIn("out"), std::set<std::string> { "class.htm" });
+        EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }));
     }
 }
 
@@ -352,7 +450,7 @@ TEST_F(CorrectTool, TwoRunsAtOnceEachLandTheirWholeFile)
     EXPECT_EQ(RunCorrect(first).status, 0);
     EXPECT_EQ(ReadBytes("out/class.htm"), ReadBytes("out/alone.htm"));
     EXPECT_NE(ReadBytes("out/class.htm"), secondFile);
-    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm" }));
+    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }));
 }
 
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
@@ -381,10 +479,17 @@ TEST_F(CorrectTool, AColourPdfIsReadOnEveryCoreWithoutACrash)
         const ToolRun result = RunCorrect({ "--language", "FR", "--jobs", "8", "--key", kKey, "Optique.ini", "scans/lot.pdf" });
         ASSERT_EQ(result.status, 0) << "run " << run << ":\n" << result.errors;
     }
+    // The 40 pages carry one number: one student in the marks file, every page in the answers file.
     const std::vector<RowFields> rows = ReadMarks("Optique - notes.htm", "FR");
-    ASSERT_EQ(rows.size(), 42u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=1\"" }));
-    EXPECT_EQ(rows[40], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=40\"" }));
+    AnswersFileProblem problem;
+    const std::optional<AnswersTable> answers = AnswersFile::read(ReadBytes(filenames::nativePath("Optique - réponses.csv"_w1252)), problem);
+    ASSERT_TRUE(answers);
+    ASSERT_EQ(answers->pages.size(), 40u);
+    EXPECT_EQ(answers->pages[39].page, 40);
+    EXPECT_EQ(answers->pages[39].number, "00021002");
+    EXPECT_EQ(answers->pages[39].points, 9);
 }
 
 TEST(CorrectToolPdf, PdfPagesAreReadAtTheScannersResolution)
@@ -420,6 +525,45 @@ TEST(CorrectToolUsage, CommandLineErrorsEndWithStatus2)
     }
 }
 
+// --language sets the language of the usage errors too, wherever it stands; without a valid one
+// they are English.
+TEST(ToolUsage, CommandLineErrorsFollowTheLanguageOption)
+{
+    ScopedCurrentFolder folder;
+    struct Case {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string errors; // UTF-8
+    };
+    const Case cases[] = {
+        { ORDALON_BATCH, { "--language", "FR", "--jobs", "0", "Chimie.ini" },
+            "ordalon-batch: --jobs attend un nombre entier d'au moins 1, et non \"0\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--jobs", "x", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --jobs necesita un número entero de al menos 1, no \"x\".\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "--pdf", "a.pdf", "--paper", "a3", "Chimie.ini" },
+            "ordalon-batch: Le papier doit être a4 ou letter, et non \"a3\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--images", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --images y --paper van con --pdf FICHERO.\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "Chimie.txt" },
+            "ordalon-batch: Le fichier de projet doit se terminer par \".ini\" : Chimie.txt\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "Optique.ini" },
+            "ordalon-correct: No se ha dado ningún escaneo.\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--out" },
+            "ordalon-correct: --out attend une valeur.\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--jobs", "999", "Optique.ini", "a.png" },
+            "ordalon-correct: --jobs attend un nombre entier de 1 à 256, et non \"999\".\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "--scans", "Optique.ini" },
+            "ordalon-correct: Argumento inesperado: \"--scans\".\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "DE", "Optique.ini", "a.png" },
+            "ordalon-correct: The language must be FR, EN or ES, not \"DE\".\nTry ordalon-correct --help.\n" },
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunCorrect(c.arguments, c.tool);
+        EXPECT_EQ(run.status, 2) << c.errors;
+        EXPECT_EQ(run.errors, c.errors);
+    }
+}
+
 // Both tools share their main function: each names itself in --version and lists --version in --help.
 TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
 {
@@ -434,6 +578,95 @@ TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
         EXPECT_NE(help.output.find(std::string("Usage: ") + name), std::string::npos) << help.output;
         EXPECT_NE(help.output.find("  --version  "), std::string::npos) << help.output;
     }
+}
+
+// A key to correct with names every question; its letters may be small and spaced.
+TEST_F(CorrectTool, AShortKeyIsRefusedAndASpacedLowerCaseOneIsRead)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "capital.htm", "Optique.ini", "scans" }).status, 0);
+
+    const ToolRun spaced = RunCorrect({ "--language", "EN", "--key", "a, b ,C,d,A, B,c,D,a,b,c,d,a,b,c,d,a,b,c,d ", "--out",
+        "spaced.htm", "Optique.ini", "scans" });
+    const ToolRun shortKey = RunCorrect({ "--language", "EN", "--key", "A,B", "--out", "short.htm", "Optique.ini", "scans" });
+
+    EXPECT_EQ(spaced.status, 0) << spaced.errors;
+    EXPECT_EQ(ReadBytes("spaced.htm"), ReadBytes("capital.htm"));
+    EXPECT_EQ(shortKey.status, 1);
+    EXPECT_NE(shortKey.errors.find("The key gives 2 questions, but the sheet has 20"), std::string::npos) << shortKey.errors;
+    EXPECT_FALSE(fs::exists("short.htm"));
+}
+
+// What was read, page by page, goes into the answers file beside the marks file; the teacher's
+// settled cells replace what was read, and a second run over the same scans keeps them.
+TEST_F(CorrectTool, TheAnswersFileHoldsWhatWasReadAndKeepsWhatTheTeacherSettled)
+{
+    const SheetLayout layout(m_settings);
+    std::vector<PenMark> marks { { layout.answerBox(0, 0, 0), Pen::Cross }, { layout.answerBox(0, 1, 1), Pen::Erased },
+        { layout.answerBox(0, 2, 0), Pen::Tick }, { layout.answerBox(0, 2, 2), Pen::Fill } };
+    for (int position = 0; position < SheetLayout::kDigitCount; ++position)
+        marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(21002, position), position), Pen::Fill });
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, marks, {}, 4), "scans/b.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, {}, {}, 5), "scans/c-model.png", ScanSaveFormat::Png));
+    const fs::path answersFile = filenames::nativePath("Optique - réponses.csv"_w1252);
+
+    const ToolRun first = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_NE(first.errors.find(cp1252::toUtf8("scans/c-model.png est le modèle vide, sans aucune marque : page ignorée"_w1252)),
+        std::string::npos)
+        << first.errors;
+    EXPECT_NE(first.errors.find(cp1252::toUtf8("scans/b.png est douteuse : question 2"_w1252)), std::string::npos) << first.errors;
+    AnswersFileProblem problem;
+    std::optional<AnswersTable> table = AnswersFile::read(ReadBytes(answersFile), problem);
+    ASSERT_TRUE(table) << static_cast<int>(problem.rule) << " at line " << problem.line;
+    ASSERT_EQ(table->pages.size(), 2u);
+    AnsweredPage a { "scans/a.png", 1, "00021001", std::string("LEFÈVRE Amélie"_w1252), {}, 12, "", std::vector<std::string>(20) };
+    for (int question = 0; question < 20; ++question)
+        a.answers.push_back(std::string(1, static_cast<char>('A' + (question < 12 ? question % 4 : (question + 1) % 4))));
+    std::vector<std::string> bAnswers { "A", "?", "AC" };
+    bAnswers.resize(20);
+    const AnsweredPage b { "scans/b.png", 1, "00021002", "MARTIN Jean", bAnswers, 1, "", std::vector<std::string>(20) };
+    EXPECT_EQ(table->pages[0], a);
+    EXPECT_EQ(table->pages[1], b);
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR")[1],
+        (RowFields { "21002", "MARTIN", "Jean", "1/20", "1.00", "REFUSE", "oui", "\"scans/b.png\"" }));
+
+    table->pages[1].settledAnswers[1] = "B";
+    table->pages[1].settledAnswers[2] = "C";
+    table->pages[1].settledAnswers[3] = std::string(AnswersFile::kNoBox);
+    LanguageCode french;
+    french.assign("FR");
+    WriteBytes(answersFile, AnswersFile::bytes(*table, french));
+
+    const ToolRun second = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(second.errors.find("douteuse"), std::string::npos) << second.errors;
+    const std::optional<AnswersTable> kept = AnswersFile::read(ReadBytes(answersFile), problem);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pages[1].settledAnswers, table->pages[1].settledAnswers);
+    EXPECT_EQ(kept->pages[1].points, 3);
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR")[1],
+        (RowFields { "21002", "MARTIN", "Jean", "3/20", "3.00", "REFUSE", "non", "\"scans/b.png\"" }));
+}
+
+// An answers file that cannot be read may hold the teacher's work: it stays as it was.
+TEST_F(CorrectTool, AnUnreadableAnswersFileIsNamedAndLeftAsItWas)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    WriteBytes("Optique - answers.csv", "Scan,Page\r\n");
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("The answers file Optique - answers.csv cannot be read: line 1, the header is not an answers "
+                              "file's; it is left as it was"),
+        std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadBytes("Optique - answers.csv"), "Scan,Page\r\n");
+    EXPECT_TRUE(fs::exists("Optique - marks.htm"));
 }
 
 // The tools take their languages from the language table: each row is offered by --help and
@@ -454,4 +687,22 @@ TEST(ToolUsage, EveryLanguageOfTheTableIsOfferedAndAnyOtherRefused)
         }
         EXPECT_NE(refused.errors.find("not \"XX\"."), std::string::npos) << name << " " << refused.errors;
     }
+}
+
+// Beside the answers file goes its statistics workbook, which a reader we did not write opens: the
+// answers of each page, a row of figures per question and the chart of the shares right.
+TEST_F(CorrectTool, TheStatisticsWorkbookGoesBesideTheAnswersFile)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 20), "scans/b.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(std::system(SYSTEM_PYTHON3 " " WORKBOOK_DUMP " 'Optique - answers.xlsx' >dump.txt"), 0);
+    const std::string dump = ReadBytes("dump.txt");
+    EXPECT_NE(dump.find("sheet Answers\nNumber\tName\tQ1\t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\n00021001\t\tA\tB\tC\tD\t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\nQ20\tD\t#1\t#0\t#0\t#1\t#0\t#0.5\t#1\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\nchart Statistics!$A$2:$A$21 Statistics!$H$2:$H$21\n"), std::string::npos) << dump;
 }

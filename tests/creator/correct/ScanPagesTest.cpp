@@ -29,7 +29,7 @@ std::vector<ScanPage> MissingScans()
 {
     std::vector<ScanPage> pages;
     for (const char* name : { "a.png", "b.png", "c.png" })
-        pages.push_back({ std::filesystem::path("/nonexistent") / name, 0, 1, name, std::nullopt });
+        pages.push_back({ std::filesystem::path("/nonexistent") / name, 0, 1, name, name, std::nullopt });
     return pages;
 }
 

@@ -28,8 +28,8 @@ const char* const kKey = "A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D";
 
 // A project of 20 questions with the digit grid, its correction model written by ordalon-batch, a
 // class of two, and their sheets filled in by the scan simulator: Jean Martin answered everything
-// right but half filled the first box of question 3 beside his C, a doubt; Amélie Lefèvre got 12
-// right. A blank page, which has no corner marks, is among the scans. The fixture's engine draws the
+// right but rubbed out his C of question 3, which leaves a faint box alone, a doubt; Amélie Lefèvre
+// got 12 right. A blank page, which has no corner marks, is among the scans. The fixture's engine draws the
 // sheets and ends before the window starts its own.
 class CorrectionWindow : public EngineFixture {
 protected:
@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(m_engine.RenderSheet(-1));
         fs::create_directory("scans");
         std::vector<PenMark> doubt = Answers(20);
-        doubt.push_back({ SheetLayout(m_settings).answerBox(0, 2, 0), Pen::HalfFilled });
+        doubt[2].pen = Pen::Erased;
         ASSERT_TRUE(ScanImageFile::save(Sheet(21002, doubt), "scans/a.png", ScanSaveFormat::Png));
         ASSERT_TRUE(ScanImageFile::save(Sheet(21001, Answers(12)), "scans/b.png", ScanSaveFormat::Png));
         ASSERT_TRUE(ScanImageFile::save(GreyImage(1240, 1754, 250), "scans/c-blank.png", ScanSaveFormat::Png));
@@ -59,7 +59,7 @@ protected:
     GreyImage Sheet(int number, std::vector<PenMark> marks) const
     {
         for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Fill });
         return SimulateScan(*m_engine.m_pSheet, marks, {}, static_cast<unsigned>(number));
     }
     std::vector<PenMark> Answers(int right) const
@@ -67,7 +67,7 @@ protected:
         const SheetLayout layout(m_settings);
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question)
-            marks.push_back({ layout.answerBox(0, question, question < right ? question % 4 : (question + 1) % 4), Pen::Blot });
+            marks.push_back({ layout.answerBox(0, question, question < right ? question % 4 : (question + 1) % 4), Pen::Fill });
         return marks;
     }
 
@@ -100,40 +100,40 @@ TEST_F(CorrectionWindow, TheTeachersClickIsSavedInTheMarksFileAndTheAnswersFile)
     ASSERT_EQ(m_dialog.review()->pageCount(), 2u);
     ASSERT_EQ(List(IDC_PROBLEMS).topLevelItemCount(), 1);
     EXPECT_TRUE(List(IDC_PROBLEMS).topLevelItem(0)->text(0).contains("c-blank.png"));
-    EXPECT_EQ(List(IDC_PAGES).topLevelItem(0)->text(1), "21002") << "the page in doubt comes first";
+    EXPECT_EQ(List(IDC_PAGES).topLevelItem(0)->text(1), "00021002") << "the page in doubt comes first";
 
     QTest::keyClick(m_dialog.window(), Qt::Key_F3);
     ASSERT_EQ(m_dialog.currentRow(), 0u);
     const std::size_t page = m_dialog.review()->pageInRow(0);
-    EXPECT_EQ(m_dialog.review()->look(page, 2, 0), BoxLook::Doubt);
-    EXPECT_EQ(m_dialog.review()->points(page), 20);
-    // The teacher sees the half-filled A beside the C and counts it as chosen.
-    const QRect box = m_dialog.BoxOnSurface(m_dialog.layout()->answerBox(0, 2, 0));
+    EXPECT_EQ(m_dialog.review()->look(page, 2, 2), BoxLook::Doubt);
+    EXPECT_EQ(m_dialog.review()->points(page), 19);
+    // The teacher sees the C under the rubbing and counts it as chosen.
+    const QRect box = m_dialog.BoxOnSurface(m_dialog.layout()->answerBox(0, 2, 2));
     QTest::mouseClick(m_dialog.surface(), Qt::LeftButton, {}, box.center());
-    EXPECT_EQ(m_dialog.review()->look(page, 2, 0), BoxLook::Chosen);
-    EXPECT_EQ(List(IDC_PAGES).topLevelItem(0)->text(3), "19/20");
+    EXPECT_EQ(m_dialog.review()->look(page, 2, 2), BoxLook::Chosen);
+    EXPECT_EQ(List(IDC_PAGES).topLevelItem(0)->text(3), "20/20");
     EXPECT_EQ(List(IDC_PAGES).topLevelItem(0)->text(5), "non");
 
     m_messages.answer(ui::MessageAnswer::No);
     QTest::mouseClick(m_dialog.control(IDC_SAVE), Qt::LeftButton);
 
     const std::string marks = ReadBytes("Optique - notes.htm");
-    EXPECT_NE(marks.find("19/20"), std::string::npos) << marks;
+    EXPECT_NE(marks.find("20/20"), std::string::npos) << marks;
     EXPECT_NE(marks.find("12/20"), std::string::npos) << marks;
     AnswersFileProblem problem;
     const std::optional<AnswersTable> answers = AnswersFile::read(ReadBytes("Optique - réponses.csv"), problem);
     ASSERT_TRUE(answers) << problem.line;
     ASSERT_EQ(answers->pages.size(), 2u);
     EXPECT_EQ(answers->pages[0].scan, "scans/a.png");
-    EXPECT_EQ(answers->pages[0].answers[2], "?C");
-    EXPECT_EQ(answers->pages[0].settledAnswers[2], "AC");
-    EXPECT_EQ(answers->pages[0].points, 19);
+    EXPECT_EQ(answers->pages[0].answers[2], "?");
+    EXPECT_EQ(answers->pages[0].settledAnswers[2], "C");
+    EXPECT_EQ(answers->pages[0].points, 20);
     EXPECT_TRUE(fs::exists("Optique - réponses.xlsx"));
 
     // A second reading of the same scans keeps what the teacher settled.
     QTest::mouseClick(m_dialog.control(IDC_READ), Qt::LeftButton);
     WaitForTheReview();
-    EXPECT_EQ(m_dialog.review()->look(m_dialog.review()->pageInRow(0), 2, 0), BoxLook::Chosen);
+    EXPECT_EQ(m_dialog.review()->look(m_dialog.review()->pageInRow(0), 2, 2), BoxLook::Chosen);
     EXPECT_EQ(m_dialog.review()->doubts(m_dialog.review()->pageInRow(0)), 0);
 }
 

@@ -1,7 +1,7 @@
 // Writes a class's exam day, up to the scans, into a folder for the correcting window's pictures:
 // the project Optique (20 questions, the digit grid), its correction model through ordalon-batch,
 // a students file of six, and their six sheets filled in by the scan simulator as one multi-page
-// TIFF, with a few doubts (half-filled and faint boxes) among them.
+// TIFF, with a few doubts (a mark rubbed out, a pencil mark) among them.
 // Usage: make-correction-example ORDALON_BATCH FOLDER
 
 #include "creator/engine/SheetEngine.h"
@@ -30,7 +30,7 @@ struct PrintMessages : MessageSink {
 struct Student {
     int number;
     int right;
-    Pen doubt; // the pen of one more box beside an answer; Blot for none
+    Pen doubt; // the pen of one of the answers, which may leave it in doubt; Fill for none
 };
 
 } // namespace
@@ -66,18 +66,17 @@ int main(int argc, char* argv[])
         return 1;
     const SheetLayout layout(settings);
     const Student students[] = {
-        { 21001, 17, Pen::Blot }, { 21002, 20, Pen::HalfFilled }, { 21003, 9, Pen::Blot },
-        { 21004, 14, Pen::Faint }, { 21005, 11, Pen::Blot }, { 21006, 19, Pen::HalfFilled },
+        { 21001, 17, Pen::Fill }, { 21002, 20, Pen::Erased }, { 21003, 9, Pen::Fill },
+        { 21004, 14, Pen::Pencil }, { 21005, 11, Pen::Fill }, { 21006, 19, Pen::Erased },
     };
     std::vector<GreyImage> pages;
     for (const Student& student : students) {
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question)
-            marks.push_back({ layout.answerBox(0, question, question < student.right ? question % 4 : (question + 1) % 4), Pen::Blot });
-        if (student.doubt != Pen::Blot)
-            marks.push_back({ layout.answerBox(0, student.number % 7, (student.number % 7 + 2) % 4), student.doubt });
+            marks.push_back({ layout.answerBox(0, question, question < student.right ? question % 4 : (question + 1) % 4),
+                question == student.number % 7 ? student.doubt : Pen::Fill });
         for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(student.number, position), position), Pen::Blot });
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(student.number, position), position), Pen::Fill });
         const ScanConditions conditions { 200, (student.number % 5 - 2) * 0.7, 0, 0, student.number == 21003, 8, 245, false };
         pages.push_back(SimulateScan(*engine.m_pSheet, marks, conditions, static_cast<unsigned>(student.number)));
     }

@@ -36,7 +36,7 @@ TEST_F(PageOnSheetTest, TheFilledBoxLiesInsideItsOutlineOfTheLayout)
     };
     for (const ScanConditions& condition : conditions) {
         SCOPED_TRACE(condition.dotsPerInch);
-        const GreyImage page = SimulateScan(*m_engine.m_pSheet, { { filled, Pen::Blot } }, condition, 11);
+        const GreyImage page = SimulateScan(*m_engine.m_pSheet, { { filled, Pen::Fill } }, condition, 11);
         const std::optional<PageFrame> frame = FindPageFrame(page, layout);
         ASSERT_TRUE(frame);
         for (const int scale : { 1, 2 }) {

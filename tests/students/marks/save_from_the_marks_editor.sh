@@ -12,8 +12,10 @@ give_up() {
 }
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Editer un fichier de notes$" | head -n 1)
 [ -n "$window" ] || give_up
-# The centre of Sauvegarder, at (409, 335) and 64 x 17 dialog units, in pixels of the window.
-xdotool mousemove --window "$window" 661 558 click 1
+# The centre of Sauvegarder, at (409, 335) and 64 x 17 dialog units of a client area 359 units high,
+# in pixels of the window, counted from its bottom: a menu bar may stand above the client area.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" 661 $((HEIGHT - 25)) click 1
 for caption in "^Tarvel$" "^Succès$"; do
     message=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
     [ -n "$message" ] || give_up
