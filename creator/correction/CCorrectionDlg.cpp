@@ -17,6 +17,7 @@
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/QtText.h"
+#include "shared/languagedialog/LanguageMenu.h"
 #include "shared/marksfile/MarksFileWriter.h"
 
 #include <QDragEnterEvent>
@@ -135,6 +136,7 @@ const ui::HandlerTable& CCorrectionDlg::handlerTable() const
         ui::onPaint(&D::OnPaint),
         ui::onLButtonDown(&D::OnLButtonDown),
         ui::onMouseWheel(&D::OnMouseWheel),
+        ui::onSysCommand(&D::OnSysCommand),
     };
     return table;
 }
@@ -161,11 +163,17 @@ bool CCorrectionDlg::OnInitDialog()
     m_timer->setInterval(100);
     QObject::connect(m_timer, &QTimer::timeout, window(), [this] { PollReading(); });
     setEnabled(IDC_SAVE, false);
+    AppendLanguageEntry(*this, m_szLanguage);
     if (m_projectAtStart)
         OpenProject(*std::exchange(m_projectAtStart, std::nullopt));
     if (!m_scansAtStart.empty())
         AddScans(std::exchange(m_scansAtStart, {}));
     return true;
+}
+
+void CCorrectionDlg::OnSysCommand(int command)
+{
+    OnLanguageCommand(command, m_szLanguage);
 }
 
 void CCorrectionDlg::pressDefaultButton()

@@ -45,6 +45,7 @@ public:
     void OnPaint(QPainter& painter);
     void OnLButtonDown(QPoint point);
     void OnMouseWheel(int delta);
+    void OnSysCommand(int command);
 
     // Files or folders given as the scans, as a drop onto the window gives them.
     void AddScans(const std::vector<std::filesystem::path>& scans);
