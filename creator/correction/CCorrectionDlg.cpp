@@ -383,7 +383,7 @@ void CCorrectionDlg::ShowRow(std::size_t row)
     m_currentRow = row;
     PagesList().setCurrentItem(PagesList().topLevelItem(static_cast<int>(row)));
     if (changed) {
-        m_scroll = 0;
+        m_scroll = {};
         LoadPicture();
     }
     m_showingNumber = true;
@@ -433,18 +433,28 @@ double CCorrectionDlg::PixelsPerSheetPixel() const
     return fit * m_zoom;
 }
 
-// The sheet's top left on the surface: centred across while it fits, scrolled down the page.
-static QPointF SheetOrigin(const QRect& place, double scale, int scroll)
+// The sheet's top left on the surface: centred across while it fits, else scrolled as the wheel left it.
+QPointF CCorrectionDlg::SheetOrigin() const
 {
-    const double width = SheetBitmap::kWidth * scale;
-    const double x = width <= place.width() ? place.x() + (place.width() - width) / 2 : place.x() - (width - place.width()) / 2;
-    return { x, place.y() - static_cast<double>(scroll) };
+    const QRect place = ScanPlace();
+    const double width = SheetBitmap::kWidth * PixelsPerSheetPixel();
+    const double x = width <= place.width() ? place.x() + (place.width() - width) / 2 : place.x() - m_scroll.x();
+    return { x, static_cast<double>(place.y() - m_scroll.y()) };
+}
+
+void CCorrectionDlg::ClampScroll()
+{
+    const QRect place = ScanPlace();
+    const double scale = PixelsPerSheetPixel();
+    const int right = std::max(0, static_cast<int>(SheetBitmap::kWidth * scale) - place.width());
+    const int down = std::max(0, static_cast<int>(SheetBitmap::kHeight * scale) - place.height());
+    m_scroll = { std::clamp(m_scroll.x(), 0, right), std::clamp(m_scroll.y(), 0, down) };
 }
 
 QRect CCorrectionDlg::BoxOnSurface(const PixelRect& box) const
 {
     const double scale = PixelsPerSheetPixel();
-    const QPointF origin = SheetOrigin(ScanPlace(), scale, m_scroll);
+    const QPointF origin = SheetOrigin();
     return QRectF(origin.x() + box.x1 * scale, origin.y() + box.y1 * scale, (box.x2 - box.x1 + 1) * scale,
         (box.y2 - box.y1 + 1) * scale)
         .toAlignedRect();
@@ -461,7 +471,7 @@ void CCorrectionDlg::OnPaint(QPainter& painter)
         return;
     }
     const double scale = PixelsPerSheetPixel();
-    const QPointF origin = SheetOrigin(place, scale, m_scroll);
+    const QPointF origin = SheetOrigin();
     painter.drawImage(QRectF(origin, QSizeF(SheetBitmap::kWidth * scale, SheetBitmap::kHeight * scale)), m_picture);
     const SheetLayout& layout = m_setup->layout();
     const std::size_t page = m_review->pageInRow(*m_currentRow);
@@ -502,7 +512,7 @@ void CCorrectionDlg::OnPaint(QPainter& painter)
 QPointF CCorrectionDlg::SheetPointAt(QPoint surfacePoint) const
 {
     const double scale = PixelsPerSheetPixel();
-    const QPointF origin = SheetOrigin(ScanPlace(), scale, m_scroll);
+    const QPointF origin = SheetOrigin();
     return { (surfacePoint.x() - origin.x()) / scale, (surfacePoint.y() - origin.y()) / scale };
 }
 
@@ -532,14 +542,24 @@ void CCorrectionDlg::OnLButtonDown(QPoint point)
     }
 }
 
+// The wheel scrolls the page down and up, across with Shift; with Ctrl it zooms, keeping the
+// point in the middle of the view where it is.
 void CCorrectionDlg::OnMouseWheel(int delta)
 {
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+    const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+    if (keys & Qt::ControlModifier) {
+        const QPoint middle = ScanPlace().center();
+        const QPointF held = SheetPointAt(middle);
         m_zoom = std::clamp(m_zoom * std::pow(1.25, delta / 120.0), 1.0, 8.0);
-    else
-        m_scroll -= delta;
-    const int most = std::max(0, static_cast<int>(SheetBitmap::kHeight * PixelsPerSheetPixel()) - ScanPlace().height());
-    m_scroll = std::clamp(m_scroll, 0, most);
+        const double scale = PixelsPerSheetPixel();
+        const QRect place = ScanPlace();
+        m_scroll = QPointF(place.x() - (middle.x() - held.x() * scale), place.y() - (middle.y() - held.y() * scale)).toPoint();
+    } else if (keys & Qt::ShiftModifier) {
+        m_scroll.rx() -= delta;
+    } else {
+        m_scroll.ry() -= delta;
+    }
+    ClampScroll();
     invalidate();
 }
 

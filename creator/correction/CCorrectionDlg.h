@@ -78,7 +78,9 @@ private:
     void LoadPicture();
     QRect ScanPlace() const;
     double PixelsPerSheetPixel() const;
+    QPointF SheetOrigin() const;
     QPointF SheetPointAt(QPoint surfacePoint) const;
+    void ClampScroll();
     std::optional<std::pair<int, int>> AnswerBoxAt(QPointF sheetPoint) const;
     bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
     QTreeWidget& PagesList() const;
@@ -98,6 +100,6 @@ private:
     QImage m_picture;
     int m_pictureScale = 2;
     double m_zoom = 1;
-    int m_scroll = 0;
+    QPoint m_scroll; // how far the page is scrolled right and down, in surface pixels
     bool m_showingNumber = false;
 };
