@@ -212,6 +212,7 @@ void CCorrectionDlg::OnChooseProject()
 
 void CCorrectionDlg::OpenProject(const std::filesystem::path& project)
 {
+    ClearReview();
     m_setup.reset();
     m_project = ToolProjectOpener(m_messages).open(project, std::nullopt);
     if (!m_project)
@@ -222,8 +223,27 @@ void CCorrectionDlg::OpenProject(const std::filesystem::path& project)
     StartSetup(std::nullopt);
 }
 
+// A reading, a review and the page shown all hang on the setup: they go before it does.
+void CCorrectionDlg::ClearReview()
+{
+    if (m_timer)
+        m_timer->stop();
+    m_job.reset();
+    m_review.reset();
+    m_currentRow.reset();
+    m_pages.clear();
+    m_picture = QImage();
+    PagesList().clear();
+    ProblemsList().clear();
+    setEnabled(IDC_READ, true);
+    setEnabled(IDC_STOP_READING, false);
+    setEnabled(IDC_SAVE, false);
+    invalidate();
+}
+
 void CCorrectionDlg::StartSetup(const std::optional<std::string>& typedKey)
 {
+    ClearReview();
     // The sheet engine is one at a time: the former one ends before the next starts.
     m_setup.reset();
     m_setup = CorrectionSetup::start(m_project->settings, m_project->language, typedKey, m_messages);
@@ -265,11 +285,7 @@ void CCorrectionDlg::OnRead()
         StartSetup(typedKey.empty() ? std::nullopt : std::optional(typedKey));
     if (!m_setup)
         return;
-    m_review.reset();
-    m_currentRow.reset();
-    m_picture = QImage();
-    PagesList().clear();
-    ProblemsList().clear();
+    ClearReview();
     CollectedMessages listing;
     int failures = 0;
     std::vector<ScanPage> pages = ListScanPages(m_scans, m_projectFolder, m_project->language, listing, failures);

@@ -71,6 +71,7 @@ protected:
 
 private:
     void StartSetup(const std::optional<std::string>& typedKey);
+    void ClearReview();
     void PollReading();
     void FinishReading();
     void FillPagesList();

@@ -155,3 +155,28 @@ TEST_F(CorrectionWindow, CancelStopsTheReadingAndWritesNothing)
 }
 
 } // namespace
+
+// Without the correction model the window says so and the key typed corrects the scans instead.
+TEST_F(CorrectionWindow, WithoutTheModelTheTypedKeyCorrects)
+{
+    for (const auto& entry : fs::directory_iterator(m_folder.path())) {
+        if (entry.path().extension() == ".png")
+            fs::remove(entry.path());
+    }
+    m_dialog.m_szLanguage.assign("EN");
+    m_dialog.open();
+    m_dialog.OpenProject(m_folder.path() / "Optique.ini");
+    ASSERT_EQ(m_messages.asked().size(), 1u);
+    EXPECT_EQ(m_messages.asked()[0].icon, MessageIcon::Error);
+    EXPECT_NE(m_messages.asked()[0].text.find("Optique"), std::string::npos) << m_messages.asked()[0].text;
+    EXPECT_EQ(m_dialog.text(IDC_KEY_SHOWN), "Key: none, type it below (A,C,BD,,E)");
+
+    m_dialog.setText(IDC_KEY, "B,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D");
+    m_dialog.AddScans({ "scans/b.png" });
+    QTest::mouseClick(m_dialog.control(IDC_READ), Qt::LeftButton);
+    WaitForTheReview();
+
+    ASSERT_EQ(m_dialog.review()->pageCount(), 1u);
+    EXPECT_EQ(m_dialog.review()->points(0), 11) << "Amélie's A of question 1 is wrong against this key";
+    EXPECT_EQ(m_dialog.text(IDC_KEY_SHOWN), "Key: B, B, C, D, A, B, C, D, A, B, C, D, A, B, C, D, A, B, C, D");
+}
