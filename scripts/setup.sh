@@ -6,8 +6,8 @@ packages=(
   cmake g++ make pkg-config
   liballegro4-dev libfreetype-dev libfreeimage-dev libfreexl-dev
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgl-dev
-  libpoppler-cpp-dev libtiff-dev libqpdf-dev zlib1g-dev
-  libzip-dev libexpat1-dev libcsv-dev libxlsxwriter-dev
+  libpoppler-cpp-dev libtiff-dev libqpdf-dev nettle-dev zlib1g-dev
+  libzip-dev libexpat1-dev libcsv-dev libxlsxwriter-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-user-dirs
   python3 python3-xlwt python3-openpyxl poppler-utils xvfb xauth locales

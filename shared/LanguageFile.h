@@ -1,5 +1,6 @@
 #pragma once
-// The one-word language file in the current folder. Both programs read it; only Ordalon writes it.
+// The one-word language file in the current folder. Both programs read it and write it through the
+// language dialog.
 // It is opened for reading and writing when read, so that a read-only file counts as missing, the
 // way the programs have always treated it.
 

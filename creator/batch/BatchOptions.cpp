@@ -1,6 +1,7 @@
 #include "creator/batch/BatchOptions.h"
 
 #include "creator/batch/ToolArguments.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
 #include "shared/Languages.h"
 
@@ -39,7 +40,10 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
                 if (const auto paper = paperNamed(*name))
                     options.paper = *paper;
                 else
-                    arguments.refuse("The paper must be a4 or letter, not \"" + std::string(*name) + "\".");
+                    arguments.refuse({ "Le papier doit être a4 ou letter, et non \"%1\"."_w1252,
+                                         "The paper must be a4 or letter, not \"%1\".",
+                                         "El papel debe ser a4 o letter, no \"%1\"." },
+                        { *name });
             }
         } else {
             arguments.refuseUnexpected(*argument);
@@ -49,12 +53,19 @@ ParsedOptions ParseBatchOptions(int argc, const char* const* argv)
     if (!parsed.error.empty() || options.help || options.version)
         return parsed;
     if ((options.images || paperGiven) && !options.pdf)
-        parsed.error = "--images and --paper go with --pdf FILE.";
+        parsed.error = arguments.usageError({ "--images et --paper vont avec --pdf FICHIER.",
+            "--images and --paper go with --pdf FILE.", "--images y --paper van con --pdf FICHERO." });
     else if (options.pdf && options.pdf->filename().empty())
-        parsed.error = "--pdf needs a file name, not a folder: " + options.pdf->string();
+        parsed.error = arguments.usageError({ "--pdf attend un nom de fichier, et non un dossier : %1"_w1252,
+                                                "--pdf needs a file name, not a folder: %1",
+                                                "--pdf necesita un nombre de fichero, no una carpeta: %1" },
+            { options.pdf->string() });
     else if (std::error_code ignored;
              options.pdf && std::filesystem::equivalent(*options.pdf, options.project, ignored))
-        parsed.error = "--pdf would write over the project file " + options.project.string() + ".";
+        parsed.error = arguments.usageError({ "--pdf écrirait sur le fichier de projet %1."_w1252,
+                                                "--pdf would write over the project file %1.",
+                                                "--pdf escribiría sobre el fichero de proyecto %1."_w1252 },
+            { options.project.string() });
     return parsed;
 }
 

@@ -18,11 +18,11 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
 // The sheets as pages, then the file; false after its message when the file could not be written.
-bool writePdf(const SheetPdf& pdf, const std::filesystem::path& file, const std::filesystem::path& typed,
-    const LanguageCode& language, ConsoleReporter& reporter)
+bool writePdf(const SheetPdf& pdf, const std::filesystem::path& typed, const LanguageCode& language,
+    ConsoleReporter& reporter)
 {
     const std::string shownName = filenames::windows1252Name(typed);
-    if (const auto problem = pdf.write(file)) {
+    if (const auto problem = pdf.write()) {
         showError(reporter, PdfWriteFailedText(language, shownName, SystemReasonText(language, *problem)), language);
         return false;
     }
@@ -62,9 +62,9 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
     output.images = options.writesImages();
     std::optional<SheetPdf> pdf;
     if (options.pdf)
-        output.pdf = &pdf.emplace(cp1252::toUtf8(settings.m_strProjectName), options.paper);
+        output.pdf = &pdf.emplace(cp1252::toUtf8(settings.m_strProjectName), options.paper, pdfFile);
     const GenerationResult result = ModelGenerator(engine, reporter, output).GenerateModels();
     engine.ShutdownSheetEngine();
-    const bool pdfWritten = !pdf || (!result.refused && writePdf(*pdf, pdfFile, *options.pdf, language, reporter));
+    const bool pdfWritten = !pdf || (!result.refused && writePdf(*pdf, *options.pdf, language, reporter));
     return result.complete() && pdfWritten ? kSuccess : kFailure;
 }

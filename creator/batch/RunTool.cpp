@@ -1,5 +1,8 @@
 #include "creator/batch/RunTool.h"
 
+#include "platform/text/BrokenPipes.h"
+#include "platform/text/Substitute.h"
+#include "shared/LocalizedText.h"
 #include "shared/ProgramVersion.h"
 
 #include <cstdio>
@@ -8,6 +11,7 @@ int RunTool(const char* name, const char* usage, const ToolOptions& options, con
     const std::function<int(ConsoleReporter&)>& run)
 {
     constexpr int kUsageError = 2;
+    ignoreBrokenPipes();
     if (options.help) {
         std::fputs(usage, stdout);
         return 0;
@@ -17,7 +21,9 @@ int RunTool(const char* name, const char* usage, const ToolOptions& options, con
         return 0;
     }
     if (!error.empty()) {
-        std::fprintf(stderr, "%s: %s\nTry %s --help.\n", name, error.c_str(), name);
+        constexpr LocalizedText tryHelp { "Essayez %1 --help.", "Try %1 --help.", "Pruebe %1 --help." };
+        const std::string hint = substitute(tryHelp.in(options.usageLanguage, TextOrder::FrenchEnglishElseSpanish), { name });
+        std::fprintf(stderr, "%s: %s\n%s\n", name, error.c_str(), hint.c_str());
         return kUsageError;
     }
     ConsoleReporter reporter(stderr);

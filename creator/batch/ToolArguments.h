@@ -1,12 +1,15 @@
 #pragma once
 // A tool's command line read one argument at a time. The options that every tool has (--help,
 // --version, --language CODE, --key KEY, --jobs N) and the first argument that is not an option,
-// the project, are taken on the way; the tool is handed the rest. The first usage error
-// ends the reading and is kept as an English sentence, since the language is not known before
-// the project's folder is.
+// the project, are taken on the way; the tool is handed the rest. The first usage error ends the
+// reading and is kept in the usage language (see ToolOptions), in UTF-8 like the arguments it
+// quotes.
 
 #include "creator/batch/ToolOptions.h"
+#include "shared/LanguageCode.h"
+#include "shared/LocalizedText.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +23,11 @@ public:
     std::optional<std::string_view> next();
     // The value after the option that next() gave; nothing, with an error, when it is missing.
     std::optional<std::string_view> value();
-    void refuse(std::string error);
+    // The pattern's %1, %2 ... take the arguments, as typed.
+    void refuse(const LocalizedText& pattern, std::initializer_list<std::string_view> arguments = {});
     void refuseUnexpected(std::string_view argument);
+    // A usage error found once the arguments are read, said as refuse says it.
+    std::string usageError(const LocalizedText& pattern, std::initializer_list<std::string_view> arguments = {}) const;
     // Once every argument is read: the error met, else a missing or misnamed project (which
     // --help and --version do without); empty when the command line is understood.
     std::string error() const;

@@ -23,6 +23,12 @@ std::optional<ToolProject> ToolProjectOpener::open(const std::filesystem::path& 
         opened.language.assign(*language);
     else
         ReadLanguageCode(opened.language);
+    // Checked before the file is opened: a name whose letters its files cannot hold would share
+    // them with another project's.
+    if (const auto letters = LettersFileNamesCannotHold(projectFile.string()); !letters.empty()) {
+        showError(m_messages, ProjectNameLettersText(opened.language, letters), opened.language);
+        return std::nullopt;
+    }
     opened.settings = DefaultSheetSettings(opened.language);
     const ProjectLoad load = folderError ? ProjectLoad {} : LoadProjectFile(projectFile, opened.settings);
     if (!load.opened) {

@@ -2,6 +2,7 @@
 
 #include "creator/batch/ToolArguments.h"
 #include "creator/correct/CorrectTexts.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Substitute.h"
 #include "shared/LanguageCode.h"
 #include "shared/Languages.h"
@@ -57,7 +58,8 @@ ParsedCorrectOptions ParseCorrectOptions(int argc, const char* const* argv)
     }
     parsed.error = arguments.error();
     if (parsed.error.empty() && !options.help && !options.version && options.scans.empty())
-        parsed.error = "No scan is given.";
+        parsed.error = arguments.usageError({ "Aucun scan n'est donné."_w1252, "No scan is given.",
+            "No se ha dado ningún escaneo."_w1252 });
     return parsed;
 }
 

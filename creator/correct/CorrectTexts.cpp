@@ -18,6 +18,16 @@ std::string ScanUnreadableText(const LanguageCode& language, std::string_view fi
     return substitute(pattern.in(language, kOrder), { file });
 }
 
+std::string SubfolderSkippedText(const LanguageCode& language, std::string_view folder)
+{
+    constexpr LocalizedText pattern {
+        "Le dossier %1 est ignoré : seuls les fichiers d'un dossier donné sont lus, donnez-le à part pour lire ses scans"_w1252,
+        "The folder %1 is skipped: only the files of a folder given are read, give it on its own to read its scans",
+        "Se omite la carpeta %1: solo se leen los archivos de una carpeta indicada, indíquela aparte para leer sus escaneos"_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { folder });
+}
+
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file)
 {
     constexpr LocalizedText pattern { "Le scan %1 ne contient aucune page", "The scan %1 holds no page",

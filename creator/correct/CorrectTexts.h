@@ -10,6 +10,7 @@
 
 std::string_view MarksFileSuffix(const LanguageCode& language);
 std::string ScanUnreadableText(const LanguageCode& language, std::string_view file);
+std::string SubfolderSkippedText(const LanguageCode& language, std::string_view folder);
 std::string ScanWithoutPagesText(const LanguageCode& language, std::string_view file);
 std::string ScanCutText(const LanguageCode& language, std::string_view file, int pagesRead);
 std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages);

@@ -17,24 +17,35 @@ namespace {
 // every core can take the machine's memory: an A4 at 1200 dpi is refused.
 constexpr std::uint64_t kLargestPagePixels = 100'000'000;
 
-std::vector<std::filesystem::path> ExpandFolders(const std::vector<std::filesystem::path>& scans)
+// A scan as listed: a file to open, or a folder found inside a folder given, whose files are not read.
+struct ListedScan {
+    std::filesystem::path path;
+    bool isFolder = false;
+};
+
+// Every file of a folder given stands for itself, by name; anything in it that is not a folder goes
+// on as a scan, so that a pipe or a device is named as unreadable rather than left out. A folder that
+// cannot be listed goes on too, and is named the same way.
+std::vector<ListedScan> ExpandFolders(const std::vector<std::filesystem::path>& scans)
 {
-    std::vector<std::filesystem::path> files;
+    std::vector<ListedScan> listed;
     for (const auto& scan : scans) {
         std::error_code error;
         if (!std::filesystem::is_directory(scan, error)) {
-            files.push_back(scan);
+            listed.push_back({ scan });
             continue;
         }
-        std::vector<std::filesystem::path> inFolder;
-        for (const auto& entry : std::filesystem::directory_iterator(scan, error)) {
-            if (entry.is_regular_file(error))
-                inFolder.push_back(entry.path());
+        std::vector<ListedScan> inFolder;
+        for (std::filesystem::directory_iterator entry(scan, error), end; !error && entry != end; entry.increment(error))
+            inFolder.push_back({ entry->path(), entry->is_directory(error) });
+        if (error) {
+            listed.push_back({ scan });
+            continue;
         }
-        std::sort(inFolder.begin(), inFolder.end());
-        files.insert(files.end(), inFolder.begin(), inFolder.end());
+        std::sort(inFolder.begin(), inFolder.end(), [](const ListedScan& a, const ListedScan& b) { return a.path < b.path; });
+        listed.insert(listed.end(), inFolder.begin(), inFolder.end());
     }
-    return files;
+    return listed;
 }
 
 } // namespace
@@ -43,10 +54,15 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
     const LanguageCode& language, ConsoleReporter& reporter, int& failures)
 {
     std::vector<ScanPage> pages;
-    for (const auto& file : ExpandFolders(scans)) {
+    for (const auto& [file, isFolder] : ExpandFolders(scans)) {
         const std::filesystem::path relative = file.lexically_relative(start);
         const bool inside = !relative.empty() && *relative.begin() != "..";
         const std::string shown = filenames::windows1252Name(inside ? relative : file);
+        if (isFolder) {
+            showError(reporter, SubfolderSkippedText(language, shown), language);
+            ++failures;
+            continue;
+        }
         ScanDocument document;
         if (!document.open(file)) {
             showError(reporter, ScanUnreadableText(language, shown), language);
@@ -74,11 +90,19 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
     std::mutex reporting;
     int finished = 0, skipped = 0;
     reporter.setRange(static_cast<int>(pages.size()));
+    // Each worker keeps its scan open while its pages follow, so a multi-page TIFF is opened once a
+    // worker and walked forward: the pages are handed out in order, so a worker's pages of one scan
+    // come in order too.
     const auto work = [&] {
+        ScanDocument document;
+        const std::filesystem::path* openFile = nullptr;
+        bool opened = false;
         for (std::size_t i = next++; i < pages.size(); i = next++) {
             ScanPage& page = pages[i];
-            ScanDocument document;
-            const bool opened = document.open(page.file);
+            if (!openFile || *openFile != page.file) {
+                opened = document.open(page.file);
+                openFile = &page.file;
+            }
             const std::optional<PageSize> size = opened ? document.pageSize(page.index) : std::nullopt;
             const bool tooLarge = size && size->pixels() > kLargestPagePixels;
             const std::optional<GreyImage> image = opened && !tooLarge ? document.page(page.index) : std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 // The pages of the scans of a run, read on several threads at once. Each worker takes the next
-// page, opens its scan on its own, reads the page and reports it at once, so the progress lines
+// page, opens its scan on its own (and keeps it open for its next page of the same scan), reads the
+// page and reports it at once, so the progress lines
 // come in the order the pages are finished. Scans are given as files or folders (every file of a
-// folder, by name); a scan that cannot be opened or holds no page is reported when listed.
+// folder, by name; a folder inside it is named and skipped); a scan that cannot be opened or holds
+// no page is reported when listed.
 
 #include "creator/batch/ConsoleReporter.h"
 #include "creator/reader/PageReader.h"

@@ -4,6 +4,8 @@
 #include "platform/text/Substitute.h"
 #include "shared/LocalizedText.h"
 
+#include <cstdio>
+
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string_view StudentNumberLabel(const LanguageCode& language)
@@ -117,6 +119,25 @@ std::string_view EmptyProjectNameText(const LanguageCode& language)
         .in(language, kOrder);
 }
 
+std::string ProjectNameLettersText(const LanguageCode& language, const std::vector<char32_t>& letters)
+{
+    constexpr LocalizedText pattern {
+        "Le nom du projet contient des lettres que les noms de ses fichiers ne peuvent pas garder (%1) : tapez un nom sans ces lettres."_w1252,
+        "The project name holds letters that the names of its files cannot keep (%1): type a name without these letters.",
+        "El nombre del proyecto contiene letras que los nombres de sus ficheros no pueden conservar (%1): escriba un nombre sin esas letras."
+    };
+    std::string list;
+    for (const char32_t letter : letters) {
+        char shown[16];
+        if (letter > U' ' && letter < 0x7F)
+            std::snprintf(shown, sizeof shown, "\"%c\"", static_cast<char>(letter));
+        else
+            std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned>(letter));
+        list += (list.empty() ? "" : ", ") + std::string(shown);
+    }
+    return substitute(pattern.in(language, kOrder), { list });
+}
+
 std::string_view NoOutputFormatText(const LanguageCode& language)
 {
     return LocalizedText { "Aucun format de sortie n'est choisi : aucun fichier n'a été écrit."_w1252,
@@ -130,6 +151,13 @@ std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fi
     constexpr LocalizedText pattern { "Impossible d'écrire le fichier %1."_w1252, "Unable to write the file %1.",
         "Imposible escribir el fichero %1." };
     return substitute(pattern.in(language, kOrder), { fileName });
+}
+
+std::string FilesNotWrittenText(const LanguageCode& language, int count, std::string_view names, std::string_view reason)
+{
+    constexpr LocalizedText pattern { "%1 fichiers n'ont pas été écrits (%2) : %3."_w1252,
+        "%1 files were not written (%2): %3.", "%1 ficheros no se han escrito (%2): %3." };
+    return substitute(pattern.in(language, kOrder), { std::to_string(count), names, reason });
 }
 
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers)

@@ -36,8 +36,13 @@ std::string_view AnswerCountText(const LanguageCode& language);
 // Names the longest beginning of the title that the sheet holds between its corner marks.
 std::string TitleTooWideText(const LanguageCode& language, std::string_view longestTitle);
 std::string_view EmptyProjectNameText(const LanguageCode& language);
+// Names, by their Unicode numbers ("U+8003, U+8BD5") or as themselves when they are ASCII, the letters of a project name that its files'
+// names cannot hold: two names that differ only there would share their files.
+std::string ProjectNameLettersText(const LanguageCode& language, const std::vector<char32_t>& letters);
 std::string_view NoOutputFormatText(const LanguageCode& language);
 std::string BmpWriteFailedText(const LanguageCode& language, std::string_view fileName);
+// Two files or more of one reason: "3 fichiers n'ont pas été écrits (00000001.png, 00000002.png, 00000003.png) : le disque est plein."
+std::string FilesNotWrittenText(const LanguageCode& language, int count, std::string_view names, std::string_view reason);
 std::string RefusedStudentLinesText(const LanguageCode& language, const std::vector<int>& lineNumbers);
 // "3, 7, 12": the numbers in decimal, separated by a comma and a blank.
 std::string NumberList(const std::vector<int>& numbers);

@@ -8,25 +8,31 @@
 #include <string>
 #include <system_error>
 
+namespace {
+
+std::filesystem::path outputFile(std::string_view baseName, const OutputFormat& format)
+{
+    return filenames::nativePath(std::string(baseName) + std::string(format.extension));
+}
+
+} // namespace
+
+// Going through the BMP's bytes gives the encoder the very image that loading the BMP file gave
+// it, down to the resolution in its header, so every format's file stays what it was.
+filewriting::WriteResult WriteSheetImage(const SheetPixels& pixels, std::string_view baseName, const OutputFormat& format)
+{
+    if (!format.conversion)
+        return pixels.saveBmp(outputFile(baseName, format));
+    ImageFile image;
+    image.loadEncoded(pixels.bmpBytes(), ImageFormat::Bmp);
+    return image.save(outputFile(baseName, format), *format.conversion, format.save);
+}
+
 ImageExporter::ImageExporter(const OutputFormat& format, const LanguageCode& language, MessageSink& messages)
     : m_format(format)
     , m_language(language)
     , m_messages(messages)
 {
-}
-
-bool ImageExporter::WriteImage(const SheetPixels& pixels, std::string_view baseName, ImageKind kind)
-{
-    const std::string bmpName = std::string(baseName) + ".bmp";
-    if (pixels.saveBmp(filenames::nativePath(bmpName)))
-        return ExportImage(bmpName, baseName, kind);
-    // A BMP that could not be written is never converted: a read-only file of that name left from an
-    // earlier run would otherwise pass for this sheet and then be deleted. With a conversion asked
-    // for, the message is the conversion's, as when the load of a BMP that was never written fails.
-    showError(m_messages, m_format.conversion ? ConversionErrorText(m_language, m_format.extension)
-                                             : BmpWriteFailedText(m_language, bmpName),
-        m_language);
-    return false;
 }
 
 bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseName, ImageKind kind)
@@ -46,8 +52,7 @@ bool ImageExporter::ExportImage(std::string_view bmpName, std::string_view baseN
             std::filesystem::remove(bmpFile, ignored);
         return false;
     }
-    const bool saved = image.save(filenames::nativePath(std::string(baseName) + std::string(m_format.extension)),
-        *m_format.conversion, m_format.save);
+    const bool saved = image.save(outputFile(baseName, m_format), *m_format.conversion, m_format.save).ok();
     if (!saved)
         reportFailure();
     std::filesystem::remove(bmpFile, ignored);

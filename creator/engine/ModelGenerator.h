@@ -2,13 +2,17 @@
 // Writes the image files of a Save, in this order: the empty model (the clean copy when answers
 // were marked, else the sheet), the correction model (when answers were marked),
 // one individualized copy per student of the students file, and the numbered copies 1 to N. Each
-// sheet is saved as a BMP and then handed to ImageExporter. The settings are checked and the
-// output format resolved once, before the first file: nothing is written when the settings are
-// refused or the output format has no meaning, and the copies are drawn without another check. A
-// BMP that cannot be written is reported once per file; students lines that gave no copy are
-// reported together after the copies. Writing the project file, stopping the engine and closing
-// the dialog are left to the caller. The copies are drawn into the engine's sheet, so the preview
-// and its marks are gone afterwards.
+// sheet is written straight in the output format (WriteSheetImage). The settings are checked and
+// the output format resolved once, before the first file: nothing is written when the settings are
+// refused or the output format has no meaning, and the copies are drawn without another check.
+// Files that could not be written are reported after the copies, one message per reason
+// (WriteFailures), and students lines that gave no copy after them, together. Writing the project
+// file, stopping the engine and closing the dialog are left to the caller. The copies are drawn
+// into the engine's sheet, so the preview and its marks are gone afterwards.
+//
+// Every file reaches its name only whole (filewriting::writeWholeFile), through a temporary of this
+// process's own, so two generations at once in one folder never mix their files; before the first
+// file, the temporaries that a killed generation left in the folder are removed.
 //
 // The sheets are drawn one after another on the caller's thread; their files (and the pages of a
 // PDF, when one is given) are made on a pool of SheetWriters, byte for byte as one thread makes
@@ -21,6 +25,7 @@
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetWriters.h"
+#include "creator/engine/WriteFailures.h"
 
 #include <deque>
 #include <filesystem>
@@ -61,12 +66,13 @@ public:
     GenerationResult GenerateModels();
 
 private:
+    bool isFileOfItsKind(std::string_view nativeName) const;
     std::filesystem::path studentsFilePath() const;
     int countStudents() const;
     void writeIndividualizedCopies();
     void writeNumberedCopies();
-    void writeSheet(const SheetBitmap& sheet, const std::string& baseName, ImageKind kind);
-    SheetOutcome writeFiles(SheetPixels& pixels, const std::string& baseName, ImageKind kind) const;
+    void writeSheet(const SheetBitmap& sheet, const std::string& baseName);
+    SheetOutcome writeFiles(SheetPixels& pixels, const std::string& baseName) const;
     void deliver(SheetOutcome& outcome);
     void showError(std::string_view text);
 
@@ -80,5 +86,6 @@ private:
     std::deque<std::string> m_namesInFlight; // base names submitted and not yet delivered, in order
     std::unique_ptr<SheetWriters> m_writers;
     GenerationResult m_result;
+    WriteFailures m_failures;
     int m_position = 0;
 };

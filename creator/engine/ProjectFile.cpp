@@ -1,5 +1,6 @@
 #include "creator/engine/ProjectFile.h"
 
+#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/LeadingInteger.h"
 #include "platform/text/TextFile.h"
@@ -109,4 +110,12 @@ std::string ProjectNameFromPath(std::string_view windows1252Path)
 {
     const std::string_view name = filenames::fileNamePart(windows1252Path);
     return std::string(name.substr(0, name.size() < 4 ? 0 : name.size() - 4));
+}
+
+std::vector<char32_t> LettersFileNamesCannotHold(std::string_view utf8Name)
+{
+    std::vector<char32_t> letters = cp1252::lettersWithoutByte(utf8Name);
+    if (utf8Name.find('?') != std::string_view::npos)
+        letters.push_back(U'?');
+    return letters;
 }

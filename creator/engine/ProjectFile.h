@@ -34,3 +34,8 @@ ProjectLoad LoadProjectFile(const std::filesystem::path& file, SheetSettings& se
 // The project name of a chosen file: its name after the last separator, less the last four
 // characters (the ".ini").
 std::string ProjectNameFromPath(std::string_view windows1252Path);
+// The letters of a project name (UTF-8, as typed or as the file is named on disk) that the names of
+// its files cannot hold as themselves: those Windows-1252 lacks, which would be written as others
+// or as "?", so that two projects would share their files, and "?" itself, which stands for them
+// and which no Windows file name may hold.
+std::vector<char32_t> LettersFileNamesCannotHold(std::string_view utf8Name);

@@ -6,8 +6,8 @@
 // are. With one thread none is started and each job runs inside submit(), as generation always ran.
 // A job may use only what it owns or what nobody changes until drain() has returned.
 
-#include "creator/engine/DeferredMessages.h"
 #include "platform/pdf/FlateImage.h"
+#include "platform/text/FileWriting.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -22,8 +22,7 @@
 
 struct SheetOutcome {
     std::string fileName; // what the progress names, Windows-1252
-    bool written = false;
-    DeferredMessages messages;
+    filewriting::WriteResult result; // of the image file, when one is written
     std::optional<FlateImage> page;
     std::vector<std::uint16_t> spareStorage; // the sheet's copy, done with, for the next sheet
 };

@@ -1,6 +1,7 @@
 #include "creator/res/OrdalonResources.h"
 
 #include "creator/res/resource.h"
+#include "shared/languagedialog/LanguageDialogResources.h"
 #include "platform/ui/Resources.h"
 
 #include <QString>
@@ -20,8 +21,6 @@ void RegisterOrdalonResources()
     ui::Resources::addBitmap(IDB_LOGO, picture("bitmap129.bmp"));
     ui::Resources::addBitmap(IDB_QUIT, picture("bitmap130.bmp"));
     ui::Resources::addBitmap(IDB_SAVE, picture("bitmap131.bmp"));
-    ui::Resources::addBitmap(IDB_FLAG_FRANCE, picture("bitmap137.bmp"));
-    ui::Resources::addBitmap(IDB_FLAG_SPAIN, picture("bitmap138.bmp"));
-    ui::Resources::addBitmap(IDB_FLAG_BRITAIN, picture("bitmap139.bmp"));
     ui::Resources::addString(IDS_ABOUTBOX, "&About Ordalon...");
+    RegisterLanguageDialogResources();
 }

@@ -6,16 +6,12 @@
 // Dialogs
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_ORDALON_DIALOG = 102;
-inline constexpr int IDD_LANGUAGE = 136;
 
 // Icon, pictures and strings
 inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDB_LOGO = 129;
 inline constexpr int IDB_QUIT = 130;
 inline constexpr int IDB_SAVE = 131;
-inline constexpr int IDB_FLAG_FRANCE = 137;
-inline constexpr int IDB_FLAG_SPAIN = 138;
-inline constexpr int IDB_FLAG_BRITAIN = 139;
 inline constexpr int IDS_ABOUTBOX = 101;
 
 // System-menu command of the About entry
@@ -54,10 +50,8 @@ inline constexpr int IDC_PROJECT_NAME_LABEL = 1033;
 inline constexpr int IDC_PROJECT_NAME = 1034;
 inline constexpr int IDC_LOAD_PROJECT = 1035;
 
-// Language dialog 136
-inline constexpr int IDC_FRENCH = 1013;
-inline constexpr int IDC_ENGLISH = 1014;
-inline constexpr int IDC_SPANISH = 1015;
+// Language dialog 136, shared with Tarvel
+#include "shared/languagedialog/LanguageDialogIds.h"
 
 // About box 100
 inline constexpr int IDC_LOGO = 129;

@@ -12,6 +12,7 @@
 #include "creator/shell/MainDialogTexts.h"
 #include "creator/shell/ProgressBarSink.h"
 #include "creator/shell/SheetPrinter.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 #include "platform/text/WorkingFolder.h"
 #include "platform/ui/FileOpenService.h"
@@ -22,6 +23,7 @@
 #include "shared/LanguageFile.h"
 #include "shared/LocalizedText.h"
 #include "shared/QtTranslations.h"
+#include "shared/languagedialog/LanguageMenu.h"
 
 #include <QImage>
 #include <QPainter>
@@ -110,13 +112,10 @@ COrdalonDlg::~COrdalonDlg() = default;
 bool COrdalonDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
-    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty()) {
-        appendSystemMenuSeparator();
-        appendSystemMenuEntry(IDM_ABOUTBOX, about);
-    }
     setIcon(IDR_MAINFRAME);
     m_pToolTip = std::make_unique<ui::ToolTipControl>(*this);
     InitLanguage();
+    addSystemMenuEntries();
     m_settings = DefaultSheetSettings(m_szLanguage);
     setControlTexts();
     m_pToolTip->activate(true);
@@ -146,6 +145,15 @@ void COrdalonDlg::InitLanguage()
     ReadLanguageCode(m_szLanguage);
     // Here rather than at the application's start, so that a first start speaks the language chosen.
     ui::loadQtTranslations(m_szLanguage);
+}
+
+// The entries follow the language, so they come once it is known.
+void COrdalonDlg::addSystemMenuEntries()
+{
+    appendSystemMenuSeparator();
+    AppendLanguageEntry(*this, m_szLanguage);
+    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty())
+        appendSystemMenuEntry(IDM_ABOUTBOX, about);
 }
 
 void COrdalonDlg::setControlTexts()
@@ -188,7 +196,20 @@ void COrdalonDlg::DoDataExchange(ui::DataExchange& dx)
 
 void COrdalonDlg::UpdateModelNames()
 {
+    rememberLostLetters();
     takeSettings();
+    if (m_settings.m_strProjectName.find('?') == std::string::npos)
+        m_lostProjectNameLetters.clear();
+}
+
+// The exchange puts the name back as Windows-1252 at once, each letter it lacks shown as "?": the
+// letters are kept here, so that Save can name them.
+void COrdalonDlg::rememberLostLetters()
+{
+    for (const char32_t letter : cp1252::lettersWithoutByte(typedText(IDC_PROJECT_NAME))) {
+        if (std::find(m_lostProjectNameLetters.begin(), m_lostProjectNameLetters.end(), letter) == m_lostProjectNameLetters.end())
+            m_lostProjectNameLetters.push_back(letter);
+    }
 }
 
 // A failed exchange leaves the project name as last taken, so the exchange back puts it and the
@@ -398,14 +419,16 @@ void COrdalonDlg::OnSysCommand(int command)
     if (ui::sysCommandId(command) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+        return;
     }
+    OnLanguageCommand(command, m_szLanguage);
 }
 
 // Nothing is written unless the settings are taken, the sheet can hold them, the output format
 // means something and the project file is on disk.
 void COrdalonDlg::GenerateModels()
 {
-    if (!UpdateData(true))
+    if (!UpdateData(true) || !acceptProjectNameLetters())
         return;
     ProgressBarSink progress(*this, IDC_PROGRESS);
     ModelGenerator generator(m_engine, progress);
@@ -415,6 +438,18 @@ void COrdalonDlg::GenerateModels()
     ShutdownSheetEngine();
     ui::pause(kPauseBeforeEnd);
     EndDialog(ui::IDOK);
+}
+
+bool COrdalonDlg::acceptProjectNameLetters()
+{
+    std::vector<char32_t> letters = LettersFileNamesCannotHold(typedText(IDC_PROJECT_NAME));
+    if (!letters.empty() && !m_lostProjectNameLetters.empty())
+        letters = m_lostProjectNameLetters;
+    if (!letters.empty()) {
+        showError(m_messages, ProjectNameLettersText(m_szLanguage, letters), m_szLanguage);
+        setFocus(IDC_PROJECT_NAME);
+    }
+    return letters.empty();
 }
 
 bool COrdalonDlg::saveProjectFile()

@@ -11,11 +11,11 @@
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetSettings.h"
-#include "creator/shell/CLanguageDlg.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ToolTipControl.h"
 #include "shared/LanguageCode.h"
+#include "shared/languagedialog/CLanguageDlg.h"
 
 #include <QPoint>
 #include <QRect>
@@ -43,6 +43,7 @@ public:
     SheetSettings m_settings;
     LanguageCode m_szLanguage;
     std::string m_strProjectPath;
+    std::vector<char32_t> m_lostProjectNameLetters; // typed in the project name, shown as "?"
     CLanguageDlg m_dlgLanguage;
     std::unique_ptr<ui::ToolTipControl> m_pToolTip;
     QRect m_rcTabClient;
@@ -56,6 +57,7 @@ protected:
     const ui::HandlerTable& handlerTable() const override;
 
 private:
+    void addSystemMenuEntries();
     void setControlTexts();
     void shrinkTabControl();
     int previewBottom() const;
@@ -63,6 +65,8 @@ private:
     // The model names' steps; false when the exchange from the controls failed.
     bool takeSettings();
     // False after its message when the project file could not be written.
+    void rememberLostLetters();
+    bool acceptProjectNameLetters();
     bool saveProjectFile();
     void showPreview();
     void keepMarks();

@@ -94,7 +94,7 @@ void SheetBitmap::drawText(int x, int y, std::string_view windows1252, Rgb colou
 
 bool SheetBitmap::saveBmp(const std::filesystem::path& file) const
 {
-    return pixels().saveBmp(file);
+    return pixels().saveBmp(file).ok();
 }
 
 SheetPixels SheetBitmap::pixels(std::vector<std::uint16_t> words) const

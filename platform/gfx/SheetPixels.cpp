@@ -73,10 +73,10 @@ SheetPixels::SheetPixels(std::vector<std::uint16_t> words, const ColourTable& co
 {
 }
 
-bool SheetPixels::saveBmp(const std::filesystem::path& file) const
+filewriting::WriteResult SheetPixels::saveBmp(const std::filesystem::path& file) const
 {
     const std::vector<unsigned char> bytes = bmpBytes();
-    return filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(bytes.data()), bytes.size() }).ok();
+    return filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(bytes.data()), bytes.size() });
 }
 
 // The graphics library's own BMP writer makes these bytes one at a time through its packed-file

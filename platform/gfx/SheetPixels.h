@@ -3,12 +3,13 @@
 // graphics library's 5-6-5 layout, row after row from the top, and the library's own table from
 // each word to its 8-bit components, built once on that thread and never changed after. It holds no
 // graphics-library object and nothing another thread changes, so any thread may save it as a BMP
-// or read its grey pixels while the drawing thread goes on. Copying the words is the only work
+// its BMP bytes, or read its grey pixels while the drawing thread goes on. Copying the words is the only work
 // left to the drawing thread; the conversions are done by whoever uses the copy. A generation hands
 // the storage of copies it is done with back for the next ones, so that the drawing thread does not
 // ask the system for fresh memory at every sheet.
 
 #include "platform/gfx/SheetBitmap.h"
+#include "platform/text/FileWriting.h"
 
 #include <array>
 #include <cstdint>
@@ -25,9 +26,11 @@ public:
     int height() const { return SheetBitmap::kHeight; }
 
     // The file SheetBitmap::saveBmp writes: a 24-bit image without palette, rows from the bottom up,
-    // blue, green and red per pixel, the bytes the library's own BMP writer makes. False when the
-    // file could not be created or fully written; a file cut short is removed (filewriting::writeWholeFile).
-    bool saveBmp(const std::filesystem::path& file) const;
+    // blue, green and red per pixel, the bytes the library's own BMP writer makes, written whole
+    // (filewriting::writeWholeFile).
+    filewriting::WriteResult saveBmp(const std::filesystem::path& file) const;
+    // The bytes of that file, for an encoder that reads a BMP from memory.
+    std::vector<unsigned char> bmpBytes() const;
     // One 8-bit grey value per pixel, rows from the top down. The sheet is drawn in greys, but its
     // 16-bit storage keeps green with one bit more than red and blue, so a drawn grey reads back
     // with channels one step apart; the grey is their luma (ITU-R BT.601), exact for black and white.
@@ -36,8 +39,6 @@ public:
     std::vector<std::uint16_t> takeWords() { return std::move(m_words); }
 
 private:
-    std::vector<unsigned char> bmpBytes() const;
-
     std::vector<std::uint16_t> m_words;
     const ColourTable& m_colours;
 };

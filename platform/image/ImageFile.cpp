@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -96,17 +97,26 @@ bool ImageFile::load(const std::filesystem::path& file, ImageFormat format)
     return m_image != nullptr;
 }
 
+bool ImageFile::loadEncoded(std::vector<unsigned char> bytes, ImageFormat format)
+{
+    release();
+    EncodedBytes encoded { std::move(bytes) };
+    FreeImageIO io = EncodedBytes::io();
+    m_image = FreeImage_LoadFromHandle(libraryFormat(format).format, &io, &encoded, 0);
+    return m_image != nullptr;
+}
+
 // The image is encoded into memory and written at once: the library's own file output checks
 // neither its writes nor its close, and would pass a file cut short by a full disk for a saved image.
-bool ImageFile::save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options) const
+filewriting::WriteResult ImageFile::save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options) const
 {
-    if (!m_image)
-        return false;
     const LibraryFormat library = libraryFormat(format);
     EncodedBytes encoded;
     FreeImageIO io = EncodedBytes::io();
-    return FreeImage_SaveToHandle(library.format, m_image, &io, &encoded, options.lossless ? library.losslessFlags : 0)
-        && filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size() }).ok();
+    if (!m_image
+        || !FreeImage_SaveToHandle(library.format, m_image, &io, &encoded, options.lossless ? library.losslessFlags : 0))
+        return { filewriting::WriteFailure::NotWritten, ENOMEM };
+    return filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size() });
 }
 
 void ImageFile::release()

@@ -1,13 +1,16 @@
 #pragma once
-// An image held by the image library, for turning the BMP files the sheet engine writes into other
-// formats. The library is started with only the formats built into it (no external plug-ins) and
-// stopped once; ImageFile objects live between the two. An ImageFile owns the pixels it loaded and
-// releases them when released or destroyed. Loading and saving can fail (missing or unreadable
-// file, unwritable folder, full disk); both report it by their result and print nothing. A save
-// that fails leaves no half-written file (see filewriting::writeWholeFile). A save uses the format's
-// default options but for those that ImageSaveOptions asks for.
+// An image held by the image library, for turning the BMP images the sheet engine makes, on disk or
+// in memory, into other formats. The library is started with only the formats built into it (no
+// external plug-ins) and stopped once; ImageFile objects live between the two. An ImageFile owns
+// the pixels it loaded and releases them when released or destroyed. Loading and saving can fail
+// (missing or unreadable file, unwritable folder, full disk); both report it by their result and
+// print nothing. A save that fails leaves no half-written file (see filewriting::writeWholeFile).
+// A save uses the format's default options but for those that ImageSaveOptions asks for.
+
+#include "platform/text/FileWriting.h"
 
 #include <filesystem>
+#include <vector>
 
 struct FIBITMAP;
 
@@ -36,8 +39,12 @@ public:
     ImageFile& operator=(const ImageFile&) = delete;
 
     bool load(const std::filesystem::path& file, ImageFormat format);
+    // The same image as load() gives for a file holding these bytes.
+    bool loadEncoded(std::vector<unsigned char> bytes, ImageFormat format);
     bool isLoaded() const { return m_image != nullptr; }
-    bool save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options = {}) const;
+    // An image the library cannot encode fails as a lack of memory (ENOMEM), the one way a loaded
+    // image fails to encode into memory.
+    filewriting::WriteResult save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options = {}) const;
     void release();
 
 private:

@@ -3,7 +3,10 @@
 #include <FreeImage.h>
 #include <tiffio.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -17,8 +20,8 @@ void RecordTiffError(const char*, const char*, va_list)
     tiffFailed = true;
 }
 
-// The image library reads TIFF through libtiff, which prints its complaints (even about tags it
-// merely does not know) on standard error; failures reach the caller through the results instead.
+// The TIFF library, read directly and through the image library, prints its complaints (even about
+// tags it merely does not know) on standard error; failures reach the caller through the results.
 void QuietTiffLibrary()
 {
     static const bool quiet = (TIFFSetErrorHandler(RecordTiffError), TIFFSetWarningHandler(nullptr), true);
@@ -43,6 +46,48 @@ std::optional<GreyImage> greyPixels(FIBITMAP* page)
     FreeImage_Unload(grey);
     if (image.width == 0 || image.height == 0)
         return std::nullopt;
+    return image;
+}
+
+// The brightness the image library gives a colour pixel, so that a TIFF page, which is decoded here
+// rather than by the image library, reads as the same page would in any other format.
+std::uint8_t brightness(std::uint32_t abgr)
+{
+    return static_cast<std::uint8_t>(0.2126F * TIFFGetR(abgr) + 0.7152F * TIFFGetG(abgr) + 0.0722F * TIFFGetB(abgr) + 0.5F);
+}
+
+// The current page of the TIFF as 8-bit brightness, whatever its kind of pixels. It is decoded a band
+// of rows at a time, so that a large page never takes four bytes a pixel at once. Rows that a cut file
+// lacks after the first band keep the paper's white.
+std::optional<GreyImage> greyTiffPage(TIFF* file)
+{
+    char reason[1024];
+    TIFFRGBAImage decoder;
+    if (!TIFFRGBAImageOK(file, reason) || !TIFFRGBAImageBegin(&decoder, file, 0, reason))
+        return std::nullopt;
+    decoder.req_orientation = ORIENTATION_TOPLEFT;
+    const int width = static_cast<int>(decoder.width);
+    const int height = static_cast<int>(decoder.height);
+    std::optional<GreyImage> image;
+    if (width > 0 && height > 0)
+        image.emplace(width, height, 255);
+    constexpr int kBandRows = 64;
+    std::vector<std::uint32_t> band(image ? static_cast<std::size_t>(width) * kBandRows : 0);
+    for (int top = 0; image && top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        decoder.row_offset = top;
+        decoder.col_offset = 0;
+        if (!TIFFRGBAImageGet(&decoder, band.data(), static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(rows))) {
+            if (top == 0)
+                image.reset();
+            break;
+        }
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < width; ++x)
+                image->at(x, top + y) = brightness(band[static_cast<std::size_t>(y) * width + x]);
+        }
+    }
+    TIFFRGBAImageEnd(&decoder);
     return image;
 }
 
@@ -79,14 +124,18 @@ bool ScanImageFile::open(const std::filesystem::path& file)
     bool cut = false;
     if (format == FIF_TIFF) {
         tiffFailed = false;
-        FIMULTIBITMAP* multi = FreeImage_OpenMultiBitmap(FIF_TIFF, file.c_str(), FALSE, TRUE, TRUE, 0);
-        if (!multi)
+        m_tiff = TIFFOpen(file.c_str(), "r");
+        if (!m_tiff)
             return false;
-        pages = FreeImage_GetPageCount(multi);
-        FreeImage_CloseMultiBitmap(multi, 0);
+        while (TIFFReadDirectory(m_tiff))
+            ++pages;
         // Counting stops at a page whose link leads past the end or into nonsense: the pages after it
         // are lost, not absent.
         cut = tiffFailed;
+        if (!TIFFSetDirectory(m_tiff, 0)) {
+            close();
+            return false;
+        }
     }
     m_file = file;
     m_format = format;
@@ -95,28 +144,35 @@ bool ScanImageFile::open(const std::filesystem::path& file)
     return true;
 }
 
+bool ScanImageFile::goToTiffPage(int index) const
+{
+    if (index < m_tiffPage) {
+        if (!TIFFSetDirectory(m_tiff, static_cast<tdir_t>(index)))
+            return false;
+        m_tiffPage = index;
+    }
+    for (; m_tiffPage < index; ++m_tiffPage) {
+        if (!TIFFReadDirectory(m_tiff))
+            return false;
+    }
+    return true;
+}
+
 std::optional<PageSize> ScanImageFile::pageSize(int index) const
 {
     if (index < 0 || index >= m_pageCount)
         return std::nullopt;
-    const auto format = static_cast<FREE_IMAGE_FORMAT>(m_format);
-    FIBITMAP* header = nullptr;
-    FIMULTIBITMAP* multi = nullptr;
-    if (format != FIF_TIFF) {
-        header = FreeImage_Load(format, m_file.c_str(), FIF_LOAD_NOPIXELS);
-    } else if ((multi = FreeImage_OpenMultiBitmap(FIF_TIFF, m_file.c_str(), FALSE, TRUE, TRUE, FIF_LOAD_NOPIXELS))) {
-        header = FreeImage_LockPage(multi, index);
+    if (m_tiff) {
+        std::uint32_t width = 0, height = 0;
+        if (!goToTiffPage(index) || !TIFFGetField(m_tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(m_tiff, TIFFTAG_IMAGELENGTH, &height))
+            return std::nullopt;
+        return PageSize { static_cast<int>(std::min<std::uint32_t>(width, INT_MAX)), static_cast<int>(std::min<std::uint32_t>(height, INT_MAX)) };
     }
-    std::optional<PageSize> size;
-    if (header)
-        size = PageSize { static_cast<int>(FreeImage_GetWidth(header)), static_cast<int>(FreeImage_GetHeight(header)) };
-    if (multi) {
-        if (header)
-            FreeImage_UnlockPage(multi, header, FALSE);
-        FreeImage_CloseMultiBitmap(multi, 0);
-    } else if (header) {
-        FreeImage_Unload(header);
-    }
+    FIBITMAP* header = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(m_format), m_file.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header)
+        return std::nullopt;
+    const PageSize size { static_cast<int>(FreeImage_GetWidth(header)), static_cast<int>(FreeImage_GetHeight(header)) };
+    FreeImage_Unload(header);
     return size;
 }
 
@@ -124,22 +180,12 @@ std::optional<GreyImage> ScanImageFile::page(int index) const
 {
     if (index < 0 || index >= m_pageCount)
         return std::nullopt;
-    const auto format = static_cast<FREE_IMAGE_FORMAT>(m_format);
-    if (format != FIF_TIFF) {
-        FIBITMAP* bitmap = FreeImage_Load(format, m_file.c_str(), 0);
-        std::optional<GreyImage> image = greyPixels(bitmap);
-        if (bitmap)
-            FreeImage_Unload(bitmap);
-        return image;
-    }
-    FIMULTIBITMAP* multi = FreeImage_OpenMultiBitmap(FIF_TIFF, m_file.c_str(), FALSE, TRUE, TRUE, 0);
-    if (!multi)
-        return std::nullopt;
-    FIBITMAP* bitmap = FreeImage_LockPage(multi, index);
+    if (m_tiff)
+        return goToTiffPage(index) ? greyTiffPage(m_tiff) : std::nullopt;
+    FIBITMAP* bitmap = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(m_format), m_file.c_str(), 0);
     std::optional<GreyImage> image = greyPixels(bitmap);
     if (bitmap)
-        FreeImage_UnlockPage(multi, bitmap, FALSE);
-    FreeImage_CloseMultiBitmap(multi, 0);
+        FreeImage_Unload(bitmap);
     return image;
 }
 
@@ -183,6 +229,10 @@ bool ScanImageFile::saveTiffPages(const std::vector<GreyImage>& pages, const std
 
 void ScanImageFile::close()
 {
+    if (m_tiff)
+        TIFFClose(m_tiff);
+    m_tiff = nullptr;
+    m_tiffPage = 0;
     m_file.clear();
     m_format = -1;
     m_pageCount = 0;

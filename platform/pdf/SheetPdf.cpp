@@ -1,10 +1,12 @@
 #include "platform/pdf/SheetPdf.h"
 
-#include <qpdf/QPDF.hh>
+#include "platform/text/FileWriting.h"
+
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDFWriter.hh>
+
+#include <nettle/md5.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kPixelsPerInch = 100.0;
 // Offsets are whole multiples of this step, so that pixels start on a dot of 300, 600 and 1200 dpi.
 constexpr double kPlacementStepsPerInch = 300.0;
+// The objects before the pages: the catalogue, the document information and the page tree.
+constexpr int kFirstPageObject = 4;
 
 struct PageSize {
     double width, height; // points
@@ -53,119 +57,221 @@ std::error_code systemReason(int error)
     return { error, std::generic_category() };
 }
 
-// qpdf's output into an open file, every write checked: qpdf's own file output does not notice a
-// full disk, and would leave a cut file passed for whole. A failed write throws, which stops qpdf.
-class CheckedFileOutput : public Pipeline {
+std::error_code reasonOf(const filewriting::WriteResult& result)
+{
+    if (result.failure == filewriting::WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::read_only_file_system);
+    return systemReason(result.errorNumber ? result.errorNumber : EIO);
+}
+
+// The drawing of a page: its image scaled to 1/100 inch a pixel and placed on the paper.
+std::string pageContents(Paper paper, int width, int height)
+{
+    const PageSize page = pageSize(paper);
+    const double drawnWidth = width / kPixelsPerInch * kPointsPerInch;
+    const double drawnHeight = height / kPixelsPerInch * kPointsPerInch;
+    const double left = centringMargin(page.width, drawnWidth);
+    // PDF counts from the bottom; the margin is taken from the top, where a printer starts counting.
+    const double bottom = page.height - centringMargin(page.height, drawnHeight) - drawnHeight;
+    return "q " + number(drawnWidth) + " 0 0 " + number(drawnHeight) + " " + number(left) + " " + number(bottom)
+        + " cm /Sheet Do Q\n";
+}
+
+// The page contents as qpdf compresses a stream it is given uncompressed.
+std::string deflated(const std::string& text)
+{
+    std::string compressed;
+    Pl_String sink("page contents", nullptr, compressed);
+    Pl_Flate flate("page contents", &sink, Pl_Flate::a_deflate);
+    flate.write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    flate.finish();
+    return compressed;
+}
+
+// The MD5 digests of qpdf's /ID, in lower-case hexadecimal.
+class Md5 {
 public:
-    explicit CheckedFileOutput(int descriptor)
-        : Pipeline("PDF file", nullptr)
-        , m_descriptor(descriptor)
+    Md5() { md5_init(&m_context); }
+    void add(const char* bytes, std::size_t size) { md5_update(&m_context, size, reinterpret_cast<const std::uint8_t*>(bytes)); }
+    std::string hex()
     {
-    }
-    void write(unsigned char const* data, size_t size) override
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(m_descriptor, data, size);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                throw std::system_error(written < 0 ? errno : ENOSPC, std::generic_category());
-            data += written;
-            size -= static_cast<std::size_t>(written);
+        std::array<std::uint8_t, MD5_DIGEST_SIZE> digest {};
+        md5_digest(&m_context, digest.size(), digest.data());
+        std::string text;
+        for (const std::uint8_t byte : digest) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", byte);
+            text += pair;
         }
+        return text;
     }
-    void finish() override {}
 
 private:
-    int m_descriptor;
+    md5_ctx m_context;
+};
+
+std::string objectNumber(int number)
+{
+    return std::to_string(number) + " 0 R";
+}
+
+// The document's bytes in order, counted, digested for the /ID and written to the temporary of
+// the file; the first failure stops the writing.
+class DocumentOutput {
+public:
+    explicit DocumentOutput(filewriting::ReplacingFile& file)
+        : m_file(file)
+    {
+    }
+    void put(const std::string& bytes) { put(bytes.data(), bytes.size()); }
+    void put(const char* bytes, std::size_t size)
+    {
+        if (m_digesting)
+            m_digest.add(bytes, size);
+        m_offset += size;
+        if (m_result.ok())
+            m_result = m_file.write({ bytes, size });
+    }
+    // The digest of everything put so far; nothing put afterwards goes into it.
+    std::string finishDigest()
+    {
+        m_digesting = false;
+        return m_digest.hex();
+    }
+    std::uint64_t offset() const { return m_offset; }
+    const filewriting::WriteResult& result() const { return m_result; }
+
+private:
+    filewriting::ReplacingFile& m_file;
+    Md5 m_digest;
+    bool m_digesting = true;
+    std::uint64_t m_offset = 0;
+    filewriting::WriteResult m_result;
 };
 
 } // namespace
 
-struct SheetPdf::Document {
-    QPDF pdf;
-};
-
-SheetPdf::SheetPdf(const std::string& title, Paper paper)
-    : m_document(std::make_unique<Document>())
+SheetPdf::SheetPdf(const std::string& title, Paper paper, std::filesystem::path file)
+    : m_title(title)
     , m_paper(paper)
+    , m_file(std::move(file))
 {
-    QPDF& pdf = m_document->pdf;
-    pdf.emptyPDF();
-    QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
-    info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
-    pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
+    filewriting::removeDeadLeftovers(m_file.parent_path(),
+        [this](std::string_view finalName) { return finalName == m_file.filename().string(); });
+    const std::filesystem::path images
+        = m_file.parent_path() / ("." + m_file.filename().string() + "." + std::to_string(getpid()) + ".pages");
+    m_images = ::open(images.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (m_images < 0) {
+        m_imagesProblem = systemReason(errno);
+        return;
+    }
+    ::unlink(images.c_str());
 }
 
-SheetPdf::~SheetPdf() = default;
+SheetPdf::~SheetPdf()
+{
+    if (m_images >= 0)
+        ::close(m_images);
+}
 
 void SheetPdf::addPage(const FlateImage& image)
 {
-    QPDF& pdf = m_document->pdf;
-    QPDFObjectHandle picture = QPDFObjectHandle::newStream(&pdf);
-    picture.replaceDict(QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray "
-                                                "/BitsPerComponent 8 /Interpolate false >>"));
-    picture.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(image.width()));
-    picture.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(image.height()));
-    picture.replaceStreamData(image.deflated(), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
-
-    const PageSize page = pageSize(m_paper);
-    const double width = image.width() / kPixelsPerInch * kPointsPerInch;
-    const double height = image.height() / kPixelsPerInch * kPointsPerInch;
-    const double left = centringMargin(page.width, width);
-    // PDF counts from the bottom; the margin is taken from the top, where a printer starts counting.
-    const double bottom = page.height - centringMargin(page.height, height) - height;
-    const std::string drawing = "q " + number(width) + " 0 0 " + number(height) + " " + number(left) + " "
-        + number(bottom) + " cm /Sheet Do Q\n";
-
-    QPDFObjectHandle pageObject = QPDFObjectHandle::newDictionary();
-    pageObject.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-    pageObject.replaceKey("/MediaBox",
-        QPDFObjectHandle::parse("[0 0 " + number(page.width) + " " + number(page.height) + "]"));
-    QPDFObjectHandle pictures = QPDFObjectHandle::newDictionary();
-    pictures.replaceKey("/Sheet", picture);
-    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
-    resources.replaceKey("/XObject", pictures);
-    pageObject.replaceKey("/Resources", resources);
-    pageObject.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, drawing));
-    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(pageObject)), false);
-    ++m_pageCount;
+    const std::string& bytes = image.deflated();
+    m_pages.push_back({ image.width(), image.height(), bytes.size() });
+    for (std::size_t done = 0; !m_imagesProblem && done < bytes.size();) {
+        const ssize_t written = ::write(m_images, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            m_imagesProblem = systemReason(written < 0 ? errno : ENOSPC);
+        else
+            done += static_cast<std::size_t>(written);
+    }
+    m_imagesSize += bytes.size();
 }
 
-std::optional<std::error_code> SheetPdf::write(const std::filesystem::path& file) const
+// The objects in qpdf's order: catalogue, information, page tree, every page, then each page's
+// contents and image; then the cross-reference table and the trailer, whose /ID is qpdf's
+// deterministic one (a digest of the file up to the /ID, then of that digest and the title).
+std::optional<std::error_code> SheetPdf::write() const
 {
-    const std::filesystem::path temporary
-        = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) + ".part");
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return systemReason(errno);
-    std::optional<std::error_code> problem;
-    try {
-        CheckedFileOutput output(descriptor);
-        QPDFWriter writer(m_document->pdf);
-        writer.setOutputPipeline(&output);
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setDeterministicID(true);
-        writer.write();
-    } catch (const std::system_error& error) {
-        problem = systemReason(error.code().value());
-    } catch (const std::exception&) {
-        problem = std::make_error_code(std::errc::io_error);
+    if (m_imagesProblem)
+        return m_imagesProblem;
+    filewriting::ReplacingFile file(m_file);
+    if (const filewriting::WriteResult opened = file.open(); !opened.ok())
+        return reasonOf(opened);
+
+    DocumentOutput out(file);
+    std::vector<std::uint64_t> offsets;
+    const auto openObject = [&] {
+        offsets.push_back(out.offset());
+        out.put(std::to_string(offsets.size()) + " 0 obj\n");
+    };
+    const int pages = pageCount();
+    const auto contentsObject = [&](int page) { return kFirstPageObject + pages + 2 * page; };
+
+    out.put("%PDF-1.3\n%\xbf\xf7\xa2\xfe\n");
+    openObject();
+    out.put("<< /Pages 3 0 R /Type /Catalog >>\nendobj\n");
+    openObject();
+    QPDFObjectHandle title = QPDFObjectHandle::newUnicodeString(m_title);
+    out.put("<< /Title " + title.unparse() + " >>\nendobj\n");
+    openObject();
+    std::string kids;
+    for (int page = 0; page < pages; ++page)
+        kids += objectNumber(kFirstPageObject + page) + " ";
+    out.put("<< /Count " + std::to_string(pages) + " /Kids [ " + kids + "] /Type /Pages >>\nendobj\n");
+
+    const PageSize paper = pageSize(m_paper);
+    for (int page = 0; page < pages; ++page) {
+        openObject();
+        out.put("<< /Contents " + objectNumber(contentsObject(page)) + " /MediaBox [ 0 0 " + number(paper.width) + " "
+            + number(paper.height) + " ] /Parent 3 0 R /Resources << /XObject << /Sheet "
+            + objectNumber(contentsObject(page) + 1) + " >> >> /Type /Page >>\nendobj\n");
     }
-    // The data is on the disk before the rename, so that a full disk shows here and not later.
-    if (!problem && ::fsync(descriptor) != 0)
-        problem = systemReason(errno);
-    if (::close(descriptor) != 0 && !problem)
-        problem = systemReason(errno);
-    if (!problem) {
-        std::error_code renameError;
-        std::filesystem::rename(temporary, file, renameError);
-        if (renameError)
-            problem = renameError;
+
+    std::array<char, 1 << 16> buffer {};
+    off_t imageStart = 0;
+    for (const Page& page : m_pages) {
+        const std::string contents = deflated(pageContents(m_paper, page.width, page.height));
+        openObject();
+        out.put("<< /Length " + std::to_string(contents.size()) + " /Filter /FlateDecode >>\nstream\n");
+        out.put(contents);
+        out.put("endstream\nendobj\n");
+        openObject();
+        out.put("<< /BitsPerComponent 8 /ColorSpace /DeviceGray /Filter /FlateDecode /Height "
+            + std::to_string(page.height) + " /Interpolate false /Subtype /Image /Type /XObject /Width "
+            + std::to_string(page.width) + " /Length " + std::to_string(page.deflatedSize) + " >>\nstream\n");
+        for (std::uint64_t left = page.deflatedSize; left > 0;) {
+            const ssize_t read = ::pread(m_images, buffer.data(), std::min<std::uint64_t>(left, buffer.size()), imageStart);
+            if (read <= 0)
+                return systemReason(read < 0 ? errno : EIO);
+            out.put(buffer.data(), static_cast<std::size_t>(read));
+            imageStart += read;
+            left -= static_cast<std::uint64_t>(read);
+        }
+        out.put("endstream\nendobj\n");
     }
-    if (problem) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+
+    const std::uint64_t crossReferences = out.offset();
+    const std::string objects = std::to_string(offsets.size() + 1);
+    out.put("xref\n0 " + objects + "\n0000000000 65535 f \n");
+    for (const std::uint64_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offset));
+        out.put(entry);
     }
-    return problem;
+    out.put("trailer << /Info 2 0 R /Root 1 0 R /Size " + objects + " /ID [");
+    // qpdf's seed: the digest, its own name, then the document information's string, read as a C
+    // string (a UTF-16 title ends at its first zero byte).
+    const std::string seed = out.finishDigest() + " QPDF " + " " + title.getStringValue();
+    Md5 id;
+    id.add(seed.c_str(), std::string(seed.c_str()).size());
+    const std::string idText = "<" + id.hex() + ">";
+    out.put(idText + idText + "] >>\nstartxref\n" + std::to_string(crossReferences) + "\n%%EOF\n");
+    if (!out.result().ok())
+        return reasonOf(out.result());
+    if (const filewriting::WriteResult committed = file.commit(); !committed.ok())
+        return reasonOf(committed);
+    return std::nullopt;
 }

@@ -40,10 +40,12 @@ void appendCodePoint(std::string& result, char32_t codePoint)
 
 } // namespace
 
-std::string fromUtf8(std::string_view utf8)
+namespace {
+
+// Calls visit with each code point of the text, its combining marks joined to the letter before.
+template <typename Visit>
+void forEachComposed(std::string_view utf8, Visit visit)
 {
-    std::string result;
-    result.reserve(utf8.size());
     bool havePending = false;
     char32_t pending = 0;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -56,13 +58,32 @@ std::string fromUtf8(std::string_view utf8)
             continue;
         }
         if (havePending)
-            appendCodePoint(result, pending);
+            visit(pending);
         pending = codePoint;
         havePending = true;
     }
     if (havePending)
-        appendCodePoint(result, pending);
+        visit(pending);
+}
+
+} // namespace
+
+std::string fromUtf8(std::string_view utf8)
+{
+    std::string result;
+    result.reserve(utf8.size());
+    forEachComposed(utf8, [&](char32_t codePoint) { appendCodePoint(result, codePoint); });
     return result;
+}
+
+std::vector<char32_t> lettersWithoutByte(std::string_view utf8)
+{
+    std::vector<char32_t> letters;
+    forEachComposed(utf8, [&](char32_t codePoint) {
+        if (byteForCodePoint(codePoint) < 0 && std::find(letters.begin(), letters.end(), codePoint) == letters.end())
+            letters.push_back(codePoint);
+    });
+    return letters;
 }
 
 bool isValidUtf8(std::string_view bytes)

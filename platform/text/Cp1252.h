@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp1252 {
 
@@ -59,6 +60,9 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& i)
 // Accents given as combining marks after their letter (as some systems store names) are joined to it
 // first, so "e" followed by U+0301 is "é". Malformed UTF-8 gives "?" for each bad sequence.
 std::string fromUtf8(std::string_view utf8);
+// The letters of the text that Windows-1252 has no byte for (those fromUtf8 turns into another
+// letter or "?"), each once, in the order they first come; combining marks are joined first.
+std::vector<char32_t> lettersWithoutByte(std::string_view utf8);
 // True when the bytes are well-formed UTF-8 (no overlong form, surrogate or code point past U+10FFFF).
 // Text in Windows-1252 with any byte above 0x7F is almost never well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);

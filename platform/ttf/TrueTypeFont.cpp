@@ -29,6 +29,7 @@
 #include "platform/ttf/TrueTypeFont.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/FileReading.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -39,8 +40,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -50,6 +49,8 @@ namespace {
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 constexpr int kDefaultPixelSize = 12;
+// Far above the largest fonts with every script (about 25 MB), far below what would strain memory.
+constexpr std::uintmax_t kLargestFont = 64 * 1024 * 1024;
 
 int wholePixels(FT_Pos value26Dot6)
 {
@@ -99,10 +100,12 @@ struct TrueTypeFont::Impl {
 
 bool TrueTypeFont::Impl::open(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    // Read as every other outside file is, so that a folder, a pipe or a device of the font's name
+    // is refused at once instead of crashing, hanging or filling the memory.
+    const FileContents contents = ReadWholeFile(file, kLargestFont);
+    if (contents.errorNumber != 0)
         return false;
-    fileBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fileBytes.assign(contents.bytes.begin(), contents.bytes.end());
     if (FT_Init_FreeType(&library) != 0)
         return false;
     if (FT_New_Memory_Face(library, fileBytes.data(), static_cast<FT_Long>(fileBytes.size()), 0, &face) != 0)

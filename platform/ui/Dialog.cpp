@@ -540,6 +540,12 @@ void Dialog::setText(int id, std::string_view windows1252)
     }
 }
 
+std::string Dialog::typedText(int id) const
+{
+    auto* edit = dynamic_cast<const QLineEdit*>(control(id));
+    return edit ? edit->text().toStdString() : std::string();
+}
+
 std::string Dialog::text(int id) const
 {
     const QWidget* widget = control(id);

@@ -100,6 +100,8 @@ public:
     bool isEnabled(int id) const;
     void setText(int id, std::string_view windows1252);
     std::string text(int id) const;
+    // An edit's text as typed, in UTF-8, with the letters that text() turns into others or "?".
+    std::string typedText(int id) const;
     void setTextLimit(int id, int maxLength); // edits; 0 for none; the text shown is not shortened
     void setChecked(int id, bool checked);
     bool isChecked(int id) const;

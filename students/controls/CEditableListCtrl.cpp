@@ -399,12 +399,14 @@ void CEditableListCtrl::EditFirstEditableCell(int row)
 
 void CEditableListCtrl::SetSortIndicator(int column, SortOrder order)
 {
+    m_sortShown = SortShown { column, order };
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, order == SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CEditableListCtrl::ClearSortIndicator()
 {
+    m_sortShown.reset();
     header()->setSortIndicatorShown(false);
 }
 

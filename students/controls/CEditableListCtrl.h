@@ -89,6 +89,13 @@ public:
     // Shows in the header which column the rows are sorted by, and in which direction.
     void SetSortIndicator(int column, SortOrder order);
     void ClearSortIndicator();
+    struct SortShown {
+        int column;
+        SortOrder order;
+    };
+    // What the list was last told to show, none after ClearSortIndicator; the header itself turns its
+    // arrow round on a click, before the click's notification.
+    std::optional<SortShown> GetSortIndicator() const { return m_sortShown; }
     CInPlaceEdit* GetEditBox() const { return m_edit; } // none before the first edit
 
     QRect GetCellRect(int row, int column) const; // in the coordinates of the list's viewport
@@ -121,4 +128,5 @@ private:
     CInPlaceEdit* m_edit = nullptr;
     unsigned m_extendedStyle = 0;
     bool m_bShowSelectionAlways = false;
+    std::optional<SortShown> m_sortShown;
 };

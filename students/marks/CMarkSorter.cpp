@@ -1,5 +1,6 @@
 #include "students/marks/CMarkSorter.h"
 
+#include "platform/collation/NameCollation.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkNumbers.h"
 
@@ -25,28 +26,36 @@ MarkSortKey SortKeyForColumn(int fullColumn)
     }
 }
 
-bool IsAscending(MarkSortKey key)
+namespace {
+
+constexpr double kNotANumber = std::numeric_limits<double>::lowest();
+
+} // namespace
+
+bool IsAscending(MarkSortKey key, SortDirection direction)
 {
-    return key != MarkSortKey::Mark && key != MarkSortKey::Doubt;
+    const bool naturallyAscending = key != MarkSortKey::Mark && key != MarkSortKey::Doubt;
+    return naturallyAscending == (direction == SortDirection::Natural);
 }
 
-CMarkSorter::CMarkSorter(CMarkTable& table, MarkSortKey key)
+CMarkSorter::CMarkSorter(CMarkTable& table, MarkSortKey key, const NameCollation& names, SortDirection direction)
     : m_table(table)
     , m_key(key)
+    , m_direction(direction)
 {
     m_keys.reserve(static_cast<std::size_t>(table.GetCount()));
     for (int i = 0; i < table.GetCount(); ++i) {
         const CMarkRow& row = *table.GetAt(i);
         switch (key) {
         case MarkSortKey::FamilyName:
-            m_keys.push_back({ row.m_strName });
+            m_keys.push_back({ names.sortKey(row.m_strName) });
             break;
         case MarkSortKey::StudentNumber:
             m_keys.push_back({ row.m_strNumber });
             break;
         case MarkSortKey::Mark:
             // A mark that is not a number goes after every mark.
-            m_keys.push_back({ {}, MarkValue(row.m_strMark, row.m_bMarkTyped).value_or(std::numeric_limits<double>::lowest()) });
+            m_keys.push_back({ {}, MarkValue(row.m_strMark, row.m_bMarkTyped).value_or(kNotANumber) });
             break;
         case MarkSortKey::Doubt:
             m_keys.push_back({ row.m_strDoubt });
@@ -80,6 +89,8 @@ int CMarkSorter::PartitionRows(int lo, int hi)
 
 bool CMarkSorter::GoesBefore(const RowKey& row, const RowKey& pivot) const
 {
+    if (m_direction == SortDirection::Reversed)
+        return GoesBeforeReversed(row, pivot);
     switch (m_key) {
     case MarkSortKey::FamilyName:
     case MarkSortKey::StudentNumber:
@@ -90,6 +101,22 @@ bool CMarkSorter::GoesBefore(const RowKey& row, const RowKey& pivot) const
         return row.text > pivot.text;
     case MarkSortKey::PaperNumber:
         return !row.bNoPaper && row.number < pivot.number;
+    }
+    return false;
+}
+
+bool CMarkSorter::GoesBeforeReversed(const RowKey& row, const RowKey& pivot) const
+{
+    switch (m_key) {
+    case MarkSortKey::FamilyName:
+    case MarkSortKey::StudentNumber:
+        return row.text > pivot.text;
+    case MarkSortKey::Mark:
+        return row.number != kNotANumber && (pivot.number == kNotANumber || row.number < pivot.number);
+    case MarkSortKey::Doubt:
+        return row.text < pivot.text;
+    case MarkSortKey::PaperNumber:
+        return !row.bNoPaper && !pivot.bNoPaper && row.number > pivot.number;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxSink.h"
 #include "shared/ControlTexts.h"
 #include "shared/LocalizedText.h"
+#include "shared/languagedialog/LanguageMenu.h"
 #include "students/marks/CMarkListing.h"
 #include "students/marks/MarkMessages.h"
 #include "students/marks/MarkRounding.h"
@@ -110,6 +111,7 @@ const ui::HandlerTable& CMarksEditDlg::handlerTable() const
         ui::onClicked(IDC_UPDATE_ROUND, &D::OnUpdateRound),
         ui::onCtlColor(&D::OnCtlColor),
         ui::onNotify(IDC_MARKS_LIST, ui::notify::KeyDown, &D::OnKeydownList),
+        ui::onSysCommand(&D::OnSysCommand),
     };
     return table;
 }
@@ -127,7 +129,13 @@ bool CMarksEditDlg::OnInitDialog()
     setControlTexts();
     m_btnSave->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     m_btnBack->SetGlyph(IDB_CROSS, kTarvelGlyphTransparent);
+    AppendLanguageEntry(*this, m_szLanguage);
     return true;
+}
+
+void CMarksEditDlg::OnSysCommand(int command)
+{
+    OnLanguageCommand(command, m_szLanguage);
 }
 
 void CMarksEditDlg::setControlTexts()
@@ -223,11 +231,18 @@ void CMarksEditDlg::OnDblclkList(ui::Notification& notification)
 void CMarksEditDlg::OnColumnclickList(ui::Notification& notification)
 {
     UpdateData(true);
-    const MarkSortKey key = m_editor.SortByColumn(notification.subItem);
+    const int column = notification.subItem;
+    // A click on the column that the header shows sorted in its key's own direction turns the order
+    // round, and the next click turns it back.
+    const std::optional<CEditableListCtrl::SortShown> shown = m_list->GetSortIndicator();
+    const bool ownDirectionShown = shown && shown->column == column
+        && (shown->order == CEditableListCtrl::SortOrder::Ascending) == IsAscending(m_editor.SortKeyOfColumn(column));
+    const SortDirection direction = ownDirectionShown ? SortDirection::Reversed : SortDirection::Natural;
+    const MarkSortKey key = m_editor.SortByColumn(column, direction);
     ClearList();
     FillList();
-    m_list->SetSortIndicator(notification.subItem,
-        IsAscending(key) ? CEditableListCtrl::SortOrder::Ascending : CEditableListCtrl::SortOrder::Descending);
+    m_list->SetSortIndicator(column,
+        IsAscending(key, direction) ? CEditableListCtrl::SortOrder::Ascending : CEditableListCtrl::SortOrder::Descending);
     notification.result = 0;
 }
 

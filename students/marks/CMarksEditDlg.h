@@ -46,6 +46,7 @@ public:
     void OnUpdateRound();
     void OnCtlColor(ui::ControlColours& colours, int controlId);
     void OnKeydownList(ui::Notification& notification);
+    void OnSysCommand(int command);
 
     ui::Subclass<CGlyphButton> m_btnBack;
     ui::Subclass<CGlyphButton> m_btnSave;

@@ -1,7 +1,9 @@
 #include "students/marks/CMarksEditor.h"
 
+#include "platform/collation/NameCollation.h"
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
+#include "shared/LocalizedText.h"
 #include "shared/marksfile/MarkWords.h"
 #include "students/marks/CFileError.h"
 #include "students/marks/CMarkListing.h"
@@ -201,10 +203,18 @@ std::vector<int> CMarksEditor::DeleteListRows(const std::vector<int>& selectedLi
     return shownRows;
 }
 
-MarkSortKey CMarksEditor::SortByColumn(int listColumn)
+MarkSortKey CMarksEditor::SortKeyOfColumn(int listColumn) const
 {
-    const MarkSortKey key = SortKeyForColumn(Listing().FullColumnOf(listColumn));
-    CMarkSorter(m_table, key).SortTable(0, m_table.GetCount() - 1);
+    return SortKeyForColumn(Listing().FullColumnOf(listColumn));
+}
+
+MarkSortKey CMarksEditor::SortByColumn(int listColumn, SortDirection direction)
+{
+    const MarkSortKey key = SortKeyOfColumn(listColumn);
+    // ICU's names of the interface's languages.
+    static constexpr PerLanguage<const char*> kCollationLocales { "fr", "en", "es" };
+    const NameCollation names(kCollationLocales.in(m_szLanguage, TextOrder::FrenchEnglishElseSpanish));
+    CMarkSorter(m_table, key, names, direction).SortTable(0, m_table.GetCount() - 1);
     return key;
 }
 

@@ -58,9 +58,11 @@ public:
     // Marks the table rows shown by the selected list rows as deleted; returns the list rows that the
     // dialog must delete, highest first.
     std::vector<int> DeleteListRows(const std::vector<int>& selectedListRows);
-    // Sorts the whole table, deleted rows included, by the key of the clicked list column, and returns
-    // the key. The dialog then empties and fills the list again.
-    MarkSortKey SortByColumn(int listColumn);
+    MarkSortKey SortKeyOfColumn(int listColumn) const;
+    // Sorts the whole table, deleted rows included, by the key of the clicked list column in the
+    // direction given, names in the order of the interface's language, and returns the key. The
+    // dialog then empties and fills the list again.
+    MarkSortKey SortByColumn(int listColumn, SortDirection direction = SortDirection::Natural);
     // Raises every mark not absent by the points, or rounds it by the rule when there are no points,
     // and clears both. Points that are not a number change nothing and are told.
     MarksUpdate UpdateMarks(std::string strRaisePoints, int nRounding);

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Resources.h"
+#include "shared/languagedialog/LanguageDialogResources.h"
 #include "students/res/resource.h"
 
 #include <QString>
@@ -14,4 +15,5 @@ void registerTarvelResources()
     ui::Resources::addBitmap(IDB_CROSS, pictures + "bitmap133.bmp");
     ui::Resources::addBitmap(IDB_TICK, pictures + "bitmap134.bmp");
     ui::Resources::addString(IDS_ABOUTBOX, "&A propos de Tarvel..."_w1252);
+    RegisterLanguageDialogResources();
 }

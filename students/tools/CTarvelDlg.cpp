@@ -8,7 +8,7 @@
 #include "shared/ControlTexts.h"
 #include "shared/LanguageFile.h"
 #include "shared/LocalizedText.h"
-#include "students/res/TarvelDialogTemplate.h"
+#include "shared/languagedialog/LanguageMenu.h"
 #include "students/res/TarvelDialogTemplate.h"
 #include "students/res/TarvelLook.h"
 #include "students/res/resource.h"
@@ -85,11 +85,11 @@ const ui::HandlerTable& CTarvelDlg::handlerTable() const
 bool CTarvelDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
-    addAboutEntry();
     setIcon(IDR_MAINFRAME);
     startConversionState();
     m_btnOK->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     ReadLanguageCode(m_szLanguage);
+    addSystemMenuEntries();
     setControlTexts();
     // The marks editor takes its copy of the language code here, once the dialog holds one.
     m_marksEditDlg.m_szLanguage = m_szLanguage;
@@ -100,13 +100,13 @@ bool CTarvelDlg::OnInitDialog()
     return true;
 }
 
-void CTarvelDlg::addAboutEntry()
+// The language entry is named in the language, so the entries come once it is known.
+void CTarvelDlg::addSystemMenuEntries()
 {
-    const std::string entry = ui::Resources::string(IDS_ABOUTBOX);
-    if (entry.empty())
-        return;
     appendSystemMenuSeparator();
-    appendSystemMenuEntry(IDM_ABOUTBOX, entry);
+    AppendLanguageEntry(*this, m_szLanguage);
+    if (const std::string about = ui::Resources::string(IDS_ABOUTBOX); !about.empty())
+        appendSystemMenuEntry(IDM_ABOUTBOX, about);
 }
 
 // Each showing of the window starts the conversion at the default columns and before row 2, as
@@ -126,6 +126,8 @@ void CTarvelDlg::OnSysCommand(int command)
 {
     if (ui::sysCommandId(command) == IDM_ABOUTBOX)
         CAboutDlg().DoModal();
+    else
+        OnLanguageCommand(command, m_szLanguage);
 }
 
 void CTarvelDlg::OnCtlColor(ui::ControlColours& colours, int controlId)

@@ -73,7 +73,7 @@ protected:
     const ui::HandlerTable& handlerTable() const override;
 
 private:
-    void addAboutEntry();
+    void addSystemMenuEntries();
     void startConversionState();
     void setControlTexts();
     void OnSysCommand(int command);

@@ -1,7 +1,8 @@
 // Pages per second that ordalon-correct reads at 300 dpi: each page decoded from a JPEG scan (or
 // drawn from a colour scanner's PDF), its corner marks found and its 500 answer boxes and 80 grid
 // boxes measured, on one thread and on every core. The pages are our own sheets filled in by the
-// tests' scan simulator, made once.
+// tests' scan simulator, made once. Beside them, the pages per second of multi-page TIFFs of 250 to
+// 2000 pages, which stay the same whatever the count.
 
 #include "creator/batch/ConsoleReporter.h"
 #include "creator/correct/ScanPages.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -126,6 +128,39 @@ void Read(benchmark::State& state, const std::vector<ScanPage> BenchScans::*page
     state.SetItemsProcessed(state.iterations() * kPages);
 }
 
+// A multi-page TIFF of small blank pages, made once for each page count: what is timed is the walk
+// through the file from page to page, which has to stay in proportion to the pages, not their square.
+const std::vector<ScanPage>& TiffPages(int pageCount)
+{
+    static std::map<int, std::vector<ScanPage>> made;
+    std::vector<ScanPage>& pages = made[pageCount];
+    if (pages.empty()) {
+        const fs::path file = Scans().m_folder / ("pages" + std::to_string(pageCount) + ".tif");
+        ScanImageFile::saveTiffPages(std::vector<GreyImage>(pageCount, GreyImage(124, 175, 250)), file);
+        for (int page = 0; page < pageCount; ++page)
+            pages.push_back({ file, page, pageCount, "page " + std::to_string(page + 1), std::nullopt });
+    }
+    return pages;
+}
+
+void ReadTiffPages(benchmark::State& state)
+{
+    BenchScans& scans = Scans();
+    const int pageCount = static_cast<int>(state.range(0));
+    const std::vector<ScanPage>& tiffPages = TiffPages(pageCount);
+    const PageReader reader(scans.m_layout, 1, nullptr);
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    ConsoleReporter reporter(nowhere);
+    for (auto _ : state) {
+        std::vector<ScanPage> pages = tiffPages;
+        // Blank pages have no corner marks: every one is skipped, after it was decoded.
+        if (ReadScanPages(pages, reader, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), scans.m_language, reporter) != pageCount)
+            state.SkipWithError("a blank page was read as a sheet");
+    }
+    std::fclose(nowhere);
+    state.SetItemsProcessed(state.iterations() * pageCount);
+}
+
 void ReadPages(benchmark::State& state)
 {
     Read(state, &BenchScans::m_pages);
@@ -140,3 +175,4 @@ void ReadPdfPages(benchmark::State& state)
 
 BENCHMARK(ReadPages)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadPdfPages)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadTiffPages)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 // The sheet engine at the speeds a teacher feels: one rendering of the preview, one click on an
-// answer box, a hundred numbered copies as BMP and as PNG, the cost of one PNG copy (BMP written,
-// loaded, converted, deleted) against the image library's own PNG save of the same sheet, and 500
+// answer box, a hundred numbered copies as BMP and as PNG (with copies per second), the cost of one
+// PNG copy encoded from memory against the same copy made through a BMP file (written, loaded,
+// converted, deleted) and against the image library's own PNG save of the same sheet, and 500
 // numbered PNG copies on 1, 2, 4, 8 and all threads against 500 pages of PDF, all timed in one run.
 
 #include "creator/engine/ImageExporter.h"
@@ -107,41 +108,52 @@ void BM_HundredNumberedCopies(benchmark::State& state)
         if (!result.complete())
             state.SkipWithError("a file was not written");
     }
+    state.counters["copies_per_second"] = benchmark::Counter(101.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HundredNumberedCopies)
     ->ArgName("format")
     ->Arg(OutputFormatSetting::kBmp)
     ->Arg(OutputFormatSetting::kPng)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
-// Both costs are measured in the same iterations, so that the ratio compares like with like.
+// The three costs are measured in the same iterations, so that the ratios compare like with like.
+// A copy is timed from the sheet's pixels, as a writer thread gets them.
 void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
 {
     BenchEngine bench;
     if (!Drawn(bench, state))
         return;
-    ImageExporter exporter(*OutputFormatFor(OutputFormatSetting::kPng), bench.m_language, bench.m_messages);
+    const OutputFormat png = *OutputFormatFor(OutputFormatSetting::kPng);
+    ImageExporter exporter(png, bench.m_language, bench.m_messages);
     bench.m_engine.m_pSheet->saveBmp("bare.bmp");
     ImageFile bare;
     bare.load("bare.bmp", ImageFormat::Bmp);
     using Clock = std::chrono::steady_clock;
     Clock::duration copyTime {};
+    Clock::duration throughFileTime {};
     Clock::duration bareTime {};
     for (auto _ : state) {
         const auto start = Clock::now();
-        bench.m_engine.m_pSheet->saveBmp("00000001.bmp");
-        exporter.ExportImage("00000001.bmp", "00000001", ImageKind::Copy);
+        const SheetPixels pixels = bench.m_engine.m_pSheet->pixels();
+        WriteSheetImage(pixels, "00000001", png);
         const auto copied = Clock::now();
+        pixels.saveBmp("00000002.bmp");
+        exporter.ExportImage("00000002.bmp", "00000002", ImageKind::Copy);
+        const auto throughFile = Clock::now();
         bare.save("bare.png", ImageFormat::Png);
-        bareTime += Clock::now() - copied;
+        bareTime += Clock::now() - throughFile;
+        throughFileTime += throughFile - copied;
         copyTime += copied - start;
     }
-    const double copyMs = std::chrono::duration<double, std::milli>(copyTime).count() / state.iterations();
-    const double bareMs = std::chrono::duration<double, std::milli>(bareTime).count() / state.iterations();
-    state.counters["copy_ms"] = copyMs;
-    state.counters["bare_save_ms"] = bareMs;
-    state.counters["ratio"] = copyMs / bareMs;
+    const auto milliseconds = [&](Clock::duration time) {
+        return std::chrono::duration<double, std::milli>(time).count() / state.iterations();
+    };
+    state.counters["copy_ms"] = milliseconds(copyTime);
+    state.counters["through_bmp_file_ms"] = milliseconds(throughFileTime);
+    state.counters["bare_save_ms"] = milliseconds(bareTime);
+    state.counters["ratio"] = milliseconds(copyTime) / milliseconds(bareTime);
 }
 BENCHMARK(BM_PngCopyAgainstBarePngSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -176,12 +188,12 @@ void BM_FiveHundredCopiesByThreads(benchmark::State& state)
     };
     const auto pdfPages = [&](int threads) {
         return millisecondsOf([&] {
-            SheetPdf pdf("Chimie organique", Paper::A4);
+            SheetPdf pdf("Chimie organique", Paper::A4, "copies.pdf");
             GenerationOutput output;
             output.threads = threads;
             output.images = false;
             output.pdf = &pdf;
-            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete() || pdf.write("copies.pdf"))
+            if (!ModelGenerator(bench.m_engine, progress, output).GenerateModels().complete() || pdf.write())
                 state.SkipWithError("the PDF was not written");
         });
     };

@@ -2,30 +2,20 @@
 
 #include "creator/engine/OutputFormat.h"
 
-#include <map>
-
 namespace {
-
-std::map<std::string, std::string> FilesAndBytes(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = ReadBytes(entry.path());
-    return files;
-}
 
 class BatchThreadsTest : public BatchToolTest {
 protected:
-    // The project of one case, with a read-only older 00000005.bmp that the run cannot replace, a
-    // students line without a number, so that messages come in the middle and at the end, and a
-    // second student numbered 1043, whose copy must replace the first one's as on one thread.
-    void prepareCase(const std::string& project)
+    // The project of one case, with a read-only older 00000005 file that the run cannot replace, a
+    // students line without a number, so that messages come at the end, and a second student
+    // numbered 1043, whose copy must replace the first one's as on one thread.
+    void prepareCase(const std::string& project, const std::string& extension)
     {
         prepareProject();
         writeProject(project);
         WriteBytes("étudiants.txt", ReadBytes("étudiants.txt") + "1043\tAutre\tEleve\r\nx\tSans\tNumero\r\n");
-        WriteBytes("00000005.bmp", "older");
-        fs::permissions("00000005.bmp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        WriteBytes("00000005" + extension, "older");
+        fs::permissions("00000005" + extension, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
 };
 
@@ -51,7 +41,7 @@ TEST_F(BatchThreadsTest, EightThreadsWriteTheFilesAndMessagesOfOne)
             std::vector<std::string> arguments = kind.key;
             arguments.push_back("Chimie.ini");
 
-            prepareCase(project);
+            prepareCase(project, extension);
             std::vector<std::string> oneThread = arguments;
             oneThread.insert(oneThread.begin(), { "--jobs", "1" });
             const ToolRun one = RunTool(oneThread);
@@ -59,7 +49,7 @@ TEST_F(BatchThreadsTest, EightThreadsWriteTheFilesAndMessagesOfOne)
             fs::remove_all("one");
             fs::rename("project", "one");
 
-            prepareCase(project);
+            prepareCase(project, extension);
             std::vector<std::string> eightThreads = arguments;
             eightThreads.insert(eightThreads.begin(), { "--jobs", "8" });
             const ToolRun eight = RunTool(eightThreads);
@@ -67,7 +57,7 @@ TEST_F(BatchThreadsTest, EightThreadsWriteTheFilesAndMessagesOfOne)
             EXPECT_EQ(eight.status, 1) << label;
             EXPECT_EQ(one.status, eight.status) << label;
             EXPECT_EQ(one.errors, eight.errors) << label;
-            EXPECT_NE(one.errors.find("00000004" + extension + "\nErreur: "), std::string::npos) << label << ": " << one.errors;
+            EXPECT_NE(one.errors.find("00000012" + extension + "\nErreur: "), std::string::npos) << label << ": " << one.errors;
             const auto oneFiles = FilesAndBytes(m_folder.path() / "one");
             const auto eightFiles = FilesAndBytes(".");
             EXPECT_EQ(oneFiles.size(), eightFiles.size()) << label;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ inline std::set<std::string> ImagesIn(const fs::path& folder)
             names.insert(entry.path().filename().string());
     }
     return names;
+}
+
+inline std::map<std::string, std::string> FilesAndBytes(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
 }
 
 // Each run works on a fresh copy of the shipped example in "project/", beside its error output.

@@ -78,9 +78,9 @@ TEST_F(BatchToolTest, TheKeyMarksTheCorrectionModelInTheChosenLanguage)
     }
 }
 
-// A read-only BMP left from an earlier run cannot be overwritten, so it must not be converted as
-// if it were this run's sheet, nor deleted.
-TEST_F(BatchToolTest, ABmpThatCannotBeWrittenIsNotReplacedByAnOlderOne)
+// A converted copy is encoded from the sheet itself: a read-only BMP of its name left from an
+// earlier run is neither converted as if it were this run's sheet, nor deleted.
+TEST_F(BatchToolTest, AnOlderBmpOfACopysNameIsNeitherConvertedNorTouched)
 {
     const std::string project = ReadBytes("Chimie.ini");
     writeProject("30\r\n4\r\nAncien examen\r\n1\r\n0\r\n0\r\n0\r\nX\r\n0\r\n");
@@ -90,12 +90,13 @@ TEST_F(BatchToolTest, ABmpThatCannotBeWrittenIsNotReplacedByAnOlderOne)
     writeProject(project);
 
     const ToolRun run = RunTool({ "Chimie.ini" });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors,
-        "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\nErreur: Erreur lors de la conversion en .png\n"
-        "[4/5] 1044.png\n[5/5] 1045.png\n");
-    EXPECT_FALSE(fs::exists("1043.png"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "[1/5] ChimieModèleVide.png\n[2/5] 1042.png\n[3/5] 1043.png\n[4/5] 1044.png\n[5/5] 1045.png\n");
     EXPECT_TRUE(ReadBytes("1043.bmp") == olderSheet);
+    const std::string copy = ReadBytes("1043.png");
+    prepareProject();
+    ASSERT_EQ(RunTool({ "Chimie.ini" }).status, 0);
+    EXPECT_TRUE(ReadBytes("1043.png") == copy) << "the copy is the one a folder without the older BMP gets";
 }
 
 TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
@@ -109,7 +110,6 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
         std::string message;
         int status;
     };
-    const std::string kConversionFailed = "Erreur: Erreur lors de la conversion en .png\n";
     const Case cases[] = {
         { "bad project file", [] { WriteBytes("Chimie.ini", "abc\r\n4\r\nT\r\n1\r\n0\r\n4\r\n0\r\nM\r\n0\r\n"); },
             { "Chimie.ini" },
@@ -122,6 +122,10 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
             "[1/1] ChimieModèleVide.png\nErreur: Impossible de charger le fichier d'étudiants. Seuls le modèle vide "
             "et l'éventuel modèle corrigé ont été créés. (fichier cherché : étudiants.txt)\n",
             1 },
+        { "a project name its files cannot hold", [] { fs::copy_file("Chimie.ini", "考试.ini"); }, { "考试.ini" },
+            "Erreur: Le nom du projet contient des lettres que les noms de ses fichiers ne peuvent pas garder (U+8003, "
+            "U+8BD5) : tapez un nom sans ces lettres.\n",
+            1 },
         { "missing font", [] { fs::remove("times.ttf"); }, { "Chimie.ini" }, "Erreur: Impossible d'ouvrir Times.ttf\n",
             1 },
         { "key letter the sheet lacks", [] {}, { "--key", "A,E", "Chimie.ini" },
@@ -129,7 +133,10 @@ TEST_F(BatchToolTest, FailuresGiveAClearMessageAndAFailingStatus)
         { "key longer than the sheet", [] {}, { "--key", std::string(30, ',') , "Chimie.ini" },
             "Erreur: La clé donne 31 questions, mais la feuille n'en a que 30.\n", 1 },
         { "unwritable folder", [] { fs::permissions(".", fs::perms::owner_write | fs::perms::others_write, fs::perm_options::remove); },
-            { "Chimie.ini" }, kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed + kConversionFailed, 1 },
+            { "Chimie.ini" },
+            "Erreur: 5 fichiers n'ont pas été écrits (ChimieModèleVide.png, 1042.png, 1043.png, 1044.png, 1045.png) : le "
+            "dossier ou le fichier est en lecture seule.\n",
+            1 },
         { "no language file: English, and its students file", [] { fs::remove("language.cfg"); }, { "Chimie.ini" },
             "[1/1] ChimieEmptyModel.png\nError: Unable to load the students file. Only the empty model and the "
             "possible correction model have been created (file looked for: students.txt)\n",

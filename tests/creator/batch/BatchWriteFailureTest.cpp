@@ -5,10 +5,26 @@
 
 namespace {
 
-// 30 questions of 4 answers, digit boxes, two numbered copies, in the output format given.
-std::string Project(int outputFormat)
+// 30 questions of 4 answers, digit boxes, numbered copies, in the output format given.
+std::string Project(int outputFormat, int copies = 2)
 {
-    return "30\r\n4\r\nChimie organique\r\n0\r\n0\r\n" + std::to_string(outputFormat) + "\r\n2\r\nX\r\n0\r\n";
+    return "30\r\n4\r\nChimie organique\r\n0\r\n0\r\n" + std::to_string(outputFormat) + "\r\n" + std::to_string(copies)
+        + "\r\nX\r\n0\r\n";
+}
+
+// The files the run's messages say were not written: one for each single-file message, the number
+// given by each message that gathers several.
+std::size_t ReportedFiles(const std::string& errors)
+{
+    std::size_t reported = 0;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Erreur: Impossible d'écrire le fichier "))
+            ++reported;
+        else if (line.starts_with("Erreur: ") && line.find(" fichiers n'ont pas été écrits (") != std::string::npos)
+            reported += std::stoul(line.substr(8));
+    }
+    return reported;
 }
 
 std::set<std::string> FilesIn(const fs::path& folder)
@@ -52,7 +68,7 @@ TEST_F(BatchToolTest, AFileThatCannotBeWrittenIsReportedAndNothingHalfWrittenSta
             {} },
         { "a converted image on a full device", [] { fs::create_symlink("/dev/full", "00000001.png"); },
             { "Chimie.ini" },
-            "[1/3] ChimieModèleVide.png\nErreur: Erreur lors de la conversion en .png\n[3/3] 00000002.png\n",
+            "[1/3] ChimieModèleVide.png\n[3/3] 00000002.png\nErreur: Erreur lors de la conversion en .png\n",
             { "ChimieModèleVide.png", "00000002.png" } },
     };
     for (const Case& c : cases) {
@@ -92,6 +108,7 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
         int format;
         std::string mount; // with the folder to mount in $folder
         std::vector<std::string> arguments;
+        int copies = 2;
     };
     const Case cases[] = {
         // The pages of the PDF do not fit in 16 KiB; the images go to the project's folder.
@@ -100,10 +117,13 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
         // The project's folder itself is on 3 MiB, room for its files and one sheet as BMP.
         { "BMP images", 0, "mount -t tmpfs -o size=3m none \"$folder\" && cp -r project/. \"$folder\" && cd \"$folder\"",
             { "Chimie.ini" } },
+        // The same 3 MiB hold every PNG copy, since only the PNG files reach the disk.
+        { "PNG images", 4, "mount -t tmpfs -o size=3m none \"$folder\" && cp -r project/. \"$folder\" && cd \"$folder\"",
+            { "Chimie.ini" }, 31 },
     };
     for (const Case& c : cases) {
         prepareProject();
-        writeProject(Project(c.format));
+        writeProject(Project(c.format, c.copies));
         fs::current_path(m_folder.path());
         const std::string script = "folder=\"$PWD/$1\"; shift; " + c.mount + kRunAndList;
         std::vector<std::string> arguments { "full" };
@@ -114,11 +134,19 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
         std::istringstream listing(run.output);
         std::string status;
         std::getline(listing, status);
-        EXPECT_EQ(status, "status 1") << c.name << ": " << run.errors;
         std::map<std::string, std::size_t> left;
         std::string name;
         for (std::size_t size = 0; listing >> name >> size;)
             left[name] = size;
+        if (c.copies == 31) {
+            EXPECT_EQ(status, "status 0") << c.name << ": " << run.errors;
+            std::size_t copiesLeft = 0;
+            for (const auto& [file, size] : left)
+                copiesLeft += file.ends_with(".png") && size > 0;
+            EXPECT_EQ(copiesLeft, 32u) << run.output << run.errors;
+            continue;
+        }
+        EXPECT_EQ(status, "status 1") << c.name << ": " << run.errors;
         if (c.format == 4) {
             EXPECT_EQ(left, (std::map<std::string, std::size_t> {})) << c.name;
             EXPECT_TRUE(run.errors.ends_with(
@@ -135,11 +163,7 @@ TEST_F(BatchToolTest, AFullDiskGivesAMessageAndLeavesOnlyWholeFiles)
                     ++sheetsLeft;
                 }
             }
-            std::size_t reported = 0;
-            for (std::size_t at = run.errors.find("Erreur: Impossible d'écrire le fichier "); at != std::string::npos;
-                 at = run.errors.find("Erreur: Impossible d'écrire le fichier ", at + 1))
-                ++reported;
-            EXPECT_EQ(sheetsLeft + reported, 3u) << run.output << run.errors;
+            EXPECT_EQ(sheetsLeft + ReportedFiles(run.errors), 3u) << run.output << run.errors;
             EXPECT_LE(sheetsLeft, 1u) << run.output;
             EXPECT_TRUE(left.contains("times.ttf") && left.contains("Chimie.ini")) << run.output;
         }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -71,6 +73,50 @@ std::vector<RowFields> ReadMarks(const fs::path& file, const char* language)
             row.m_strVerdict, row.m_strDoubt, row.m_strScanLink });
     }
     return rows;
+}
+
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Runs a tool with its standard error on a pipe whose reader is already gone, and with the signal
+// that a write there raises in its default action, whatever this process does with it.
+int RunUnheard(const std::vector<std::string>& arguments, const char* tool)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    ::close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> words { tool };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, tool, &actions, &attributes, argv.data(), environ);
+    ::close(ends[1]);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // A project of 20 questions with the digit grid, its correction model written by ordalon-batch,
@@ -169,6 +215,24 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
         (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" },
             { "21002", "", "", "7/20", "7.00", "FAILED", "no", "\"../scans/g-cut.tif\"" } }));
     EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
+}
+
+// What a folder of scans holds besides files is named, never passed over in silence.
+TEST_F(CorrectTool, AFolderOrAPipeInsideTheScansFolderIsNamedAndSkipped)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    fs::create_directory("scans/lot 2");
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/lot 2/b.png", ScanSaveFormat::Png));
+    ASSERT_EQ(::mkfifo("scans/pipe", 0600), 0);
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    for (const char* named : { "The folder scans/lot 2 is skipped: only the files of a folder given are read",
+             "Unable to read the scan scans/pipe" })
+        EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
+    EXPECT_EQ(ReadMarks("Optique - marks.htm", "EN"),
+        (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"scans/a.png\"" } }));
 }
 
 // One sheet scanned twice, or a number filled in wrongly: the pages stay, each a doubt, and are named.
@@ -284,12 +348,34 @@ TEST_F(CorrectTool, NamesAndScanNamesWithAngleBracketsReachTheEditorWhole)
         (std::vector<RowFields> { { "21001", std::string("O‹NEIL"_w1252), "Jean", "20/20", "20.00", "ADMIS", "non", "\"scans/copie%3E2.png\"" } }));
 }
 
-std::set<std::string> FilesIn(const fs::path& folder)
+// `ordalon-batch … 2>&1 | head -3`: the lines after the third reach nobody, and both tools still
+// write every file whole, the same as when their lines are read.
+TEST_F(CorrectTool, BothToolsFinishTheirFilesWhenNobodyReadsTheirStandardError)
 {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
+    fs::create_directory("copies");
+    WriteBytes("copies/Copies.ini", "20\r\n4\r\nCopies\r\n0\r\n1\r\n4\r\n12\r\nCopiesVide\r\n1\r\n");
+    fs::copy_file("times.ttf", "copies/times.ttf");
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH).status, 0);
+    std::map<std::string, std::string> images;
+    for (const auto& entry : fs::directory_iterator("copies")) {
+        if (entry.path().extension() == ".png")
+            images[entry.path().string()] = ReadBytes(entry.path());
+    }
+    ASSERT_EQ(images.size(), 14u);
+    const std::set<std::string> before = FilesIn("copies");
+    for (const auto& [name, bytes] : images)
+        fs::remove(name);
+
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--key", kKey, "copies/Copies.ini" }, ORDALON_BATCH), 0);
+    for (const auto& [name, bytes] : images)
+        EXPECT_EQ(ReadBytes(name), bytes) << name;
+    EXPECT_EQ(FilesIn("copies"), before);
+
+    for (int student = 0; student < 3; ++student)
+        ASSERT_TRUE(ScanImageFile::save(Sheet(21001 + student, 5 * student), "scans/" + std::to_string(student) + ".png", ScanSaveFormat::Png));
+    ASSERT_EQ(RunCorrect({ "--language", "FR", "--jobs", "2", "--out", "heard.htm", "Optique.ini", "scans" }).status, 0);
+    EXPECT_EQ(RunUnheard({ "--language", "FR", "--jobs", "2", "--out", "unheard.htm", "Optique.ini", "scans" }, ORDALON_CORRECT), 0);
+    EXPECT_EQ(ReadBytes("unheard.htm"), ReadBytes("heard.htm"));
 }
 
 // A full disk or a kill while the marks file is written leaves the older file as it was; the next
@@ -417,6 +503,45 @@ TEST(CorrectToolUsage, CommandLineErrorsEndWithStatus2)
         const ToolRun run = RunCorrect(arguments);
         EXPECT_EQ(run.status, 2) << arguments.front();
         EXPECT_NE(run.errors.find("Try ordalon-correct --help."), std::string::npos) << run.errors;
+    }
+}
+
+// --language sets the language of the usage errors too, wherever it stands; without a valid one
+// they are English.
+TEST(ToolUsage, CommandLineErrorsFollowTheLanguageOption)
+{
+    ScopedCurrentFolder folder;
+    struct Case {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string errors; // UTF-8
+    };
+    const Case cases[] = {
+        { ORDALON_BATCH, { "--language", "FR", "--jobs", "0", "Chimie.ini" },
+            "ordalon-batch: --jobs attend un nombre entier d'au moins 1, et non \"0\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--jobs", "x", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --jobs necesita un número entero de al menos 1, no \"x\".\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "--pdf", "a.pdf", "--paper", "a3", "Chimie.ini" },
+            "ordalon-batch: Le papier doit être a4 ou letter, et non \"a3\".\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--images", "--language", "ES", "Chimie.ini" },
+            "ordalon-batch: --images y --paper van con --pdf FICHERO.\nPruebe ordalon-batch --help.\n" },
+        { ORDALON_BATCH, { "--language", "FR", "Chimie.txt" },
+            "ordalon-batch: Le fichier de projet doit se terminer par \".ini\" : Chimie.txt\nEssayez ordalon-batch --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "Optique.ini" },
+            "ordalon-correct: No se ha dado ningún escaneo.\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--out" },
+            "ordalon-correct: --out attend une valeur.\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "FR", "--jobs", "999", "Optique.ini", "a.png" },
+            "ordalon-correct: --jobs attend un nombre entier de 1 à 256, et non \"999\".\nEssayez ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "ES", "--scans", "Optique.ini" },
+            "ordalon-correct: Argumento inesperado: \"--scans\".\nPruebe ordalon-correct --help.\n" },
+        { ORDALON_CORRECT, { "--language", "DE", "Optique.ini", "a.png" },
+            "ordalon-correct: The language must be FR, EN or ES, not \"DE\".\nTry ordalon-correct --help.\n" },
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunCorrect(c.arguments, c.tool);
+        EXPECT_EQ(run.status, 2) << c.errors;
+        EXPECT_EQ(run.errors, c.errors);
     }
 }
 

@@ -244,6 +244,27 @@ TEST_F(GenerationTest, ABmpThatCannotBeWrittenIsReportedOncePerFile)
     EXPECT_TRUE(fs::is_directory("00000002.bmp")) << "what could not be opened is not ours to delete";
 }
 
+// A folder where every copy fails the same way gives one message that counts them and names the
+// first few, after the copies, however many there are; a lone failure of another kind keeps its own.
+TEST_F(GenerationTest, CopiesThatFailForOneReasonAreToldInOneMessage)
+{
+    m_settings.m_nCopyCount = 7;
+    m_settings.m_nOutputFormat = 4;
+    preview();
+    for (int copy = 1; copy <= 7; ++copy)
+        fs::create_directory("0000000" + std::to_string(copy) + ".png");
+    fs::create_symlink("/dev/full", "MCQEmptyModel.png");
+    const auto result = generate();
+    EXPECT_EQ(result.filesFailed, 8);
+    const std::vector<RecordedMessage> expected {
+        { "Error during conversion in .png", "Error" },
+        { "7 files were not written (00000001.png, 00000002.png, 00000003.png, 00000004.png, 00000005.png, "
+          + std::string("…"_w1252) + "): Is a directory.",
+            "Error" },
+    };
+    EXPECT_EQ(m_messages.shown, expected);
+}
+
 TEST_F(GenerationTest, RefusedSettingsOrFormatWriteNothing)
 {
     preview();

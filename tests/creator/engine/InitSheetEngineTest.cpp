@@ -3,6 +3,8 @@
 #include "platform/text/Cp1252.h"
 #include "support/ScopedFontConfig.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +32,33 @@ TEST(InitSheetEngine, AMissingFontIsReportedInTheUsersLanguage)
         std::filesystem::rename("Times.TTF", "times.ttf");
         EXPECT_TRUE(engine.InitSheetEngine()) << c.code;
         EXPECT_EQ(engine.m_bMarksMade, 0);
+    }
+}
+
+// A "times.ttf" that is no font file is refused at once: a folder would throw from deep in the
+// stream library, a pipe would wait for a writer for ever, /dev/zero would fill the memory.
+TEST(InitSheetEngine, AFontNameThatIsNoRegularFileGivesTheMissingFontMessage)
+{
+    const ScopedFontConfig noSystemFonts;
+    struct Case {
+        const char* name;
+        void (*make)();
+    };
+    const Case cases[] = {
+        { "folder", [] { std::filesystem::create_directory("times.ttf"); } },
+        { "named pipe", [] { ASSERT_EQ(mkfifo("times.ttf", 0600), 0); } },
+        { "link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "times.ttf"); } },
+    };
+    for (const Case& c : cases) {
+        ScopedCurrentFolder folder;
+        c.make();
+        LanguageCode language;
+        language.assign("EN");
+        SheetSettings settings;
+        RecordingMessages messages;
+        SheetEngine engine(settings, language, messages);
+        EXPECT_FALSE(engine.InitSheetEngine()) << c.name;
+        EXPECT_EQ(messages.shown, (std::vector<RecordedMessage> { { "Unable to open Times.ttf", "Error" } })) << c.name;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/text/FileNames.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <algorithm>
 #include <cstdint>
@@ -265,5 +267,47 @@ TEST_P(SaveFailure, AProjectFileThatCannotBeCreatedStopsTheSaveBeforeAnyImage)
 
 INSTANTIATE_TEST_SUITE_P(Reasons, SaveFailure, ::testing::ValuesIn(kSaveFailures),
     [](const auto& info) { return std::string(info.param.language); });
+
+} // namespace
+
+namespace {
+
+// Replaces the box's text with one committed by an input method, the way letters beyond the
+// keyboard's reach are typed.
+void typeThroughInputMethod(QWidget* edit, const char* utf8)
+{
+    static_cast<QLineEdit*>(edit)->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(utf8));
+    QCoreApplication::sendEvent(edit, &event);
+}
+
+// "考试" and "测验" would both give "??EmptyModel.png": a name that its files cannot hold is refused
+// with its letters named, and the teacher can type another.
+TEST_F(Save, AProjectNameWithLettersItsFilesCannotHoldIsRefusedAndWritesNothing)
+{
+    start("EN");
+    const std::set<std::string> before = filesInFolder();
+    struct Case {
+        const char* typed;
+        const char* letters;
+    };
+    for (const Case c : { Case { "考试", "U+8003, U+8BD5" }, Case { "Тест 2", "U+0422, U+0435, U+0441, U+0442" },
+             Case { "Quiz?", "\"?\"" } }) {
+        messages.clear();
+        typeThroughInputMethod(dialog.control(IDC_PROJECT_NAME), c.typed);
+        selectTab(2);
+        click(ui::IDOK);
+        ASSERT_EQ(messages.asked().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.asked()[0].text, std::string("The project name holds letters that the names of its files cannot keep (")
+                + c.letters + "): type a name without these letters.") << c.typed;
+        EXPECT_EQ(dialog.endResult(), std::nullopt) << c.typed;
+        EXPECT_EQ(filesInFolder(), before) << c.typed;
+    }
+    typeThroughInputMethod(dialog.control(IDC_PROJECT_NAME), "Contrôle");
+    save();
+    EXPECT_TRUE(filesInFolder().contains("Contrôle.ini"));
+}
 
 } // namespace

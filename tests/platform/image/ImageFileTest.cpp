@@ -35,7 +35,7 @@ TEST_F(ImageFileTest, ConvertsTheBmpOfASheetTopRowFirst)
     ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
     ImageFile converted;
     ASSERT_TRUE(converted.load("sheet.bmp", ImageFormat::Bmp));
-    ASSERT_TRUE(converted.save("sheet.png", ImageFormat::Png));
+    ASSERT_TRUE(converted.save("sheet.png", ImageFormat::Png).ok());
 
     const ImagePixels image("sheet.png");
     ASSERT_TRUE(image.isLoaded());
@@ -53,11 +53,11 @@ TEST_F(ImageFileTest, ReportsWhatItCannotLoadOrSave)
     WriteBytes("garbage.bmp", "not an image at all");
     EXPECT_FALSE(image.load("garbage.bmp", ImageFormat::Bmp));
     EXPECT_FALSE(image.isLoaded());
-    EXPECT_FALSE(image.save("never.png", ImageFormat::Png));
+    EXPECT_FALSE(image.save("never.png", ImageFormat::Png).ok());
 
     SheetBitmap sheet;
     ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
     ASSERT_TRUE(image.load("sheet.bmp", ImageFormat::Bmp));
-    EXPECT_FALSE(image.save("missing/sheet.png", ImageFormat::Png));
-    EXPECT_TRUE(image.save("sheet.png", ImageFormat::Png));
+    EXPECT_FALSE(image.save("missing/sheet.png", ImageFormat::Png).ok());
+    EXPECT_TRUE(image.save("sheet.png", ImageFormat::Png).ok());
 }

@@ -64,3 +64,20 @@ TEST(Cp1252, TellsWellFormedUtf8FromOtherBytes)
     for (const auto& c : cases)
         EXPECT_EQ(cp1252::isValidUtf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
 }
+
+TEST(Cp1252, LettersWithoutAByteAreNamedOnceEachAfterTheMarksAreJoined)
+{
+    struct Case {
+        const char* utf8;
+        std::vector<char32_t> letters;
+    };
+    const Case cases[] = {
+        { "Contrôle €", {} },
+        { "Contro\xCC\x82le", {} }, // o and a combining circumflex make ô
+        { "考试考", { U'考', U'试' } },
+        { "Łódź", { U'Ł', U'ź' } }, // written as "Lodz", so not as themselves
+        { "n\xCC\x83\xCC\x83", { } }, // ñ, then a mark that joins no further letter
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp1252::lettersWithoutByte(c.utf8), c.letters) << c.utf8;
+}

@@ -374,6 +374,56 @@ TEST(SortTable, ARowWithoutPaperNumberStaysWhereThePivotsLeaveIt)
     EXPECT_EQ(Numbers(recorded.editor), "absent first second third");
 }
 
+// Byte order would put the accented capitals after Z; each language keeps them with their letter,
+// and Spanish puts Ñ after N as a letter of its own.
+TEST(SortTable, FamilyNamesFollowTheOrderOfTheInterfacesLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "FR", "ADAM ÅSTRÖM BENARD Bénard BÉNARD BERNARD MARTIN NUÑA NUNZ" },
+        { "EN", "ADAM ÅSTRÖM BENARD Bénard BÉNARD BERNARD MARTIN NUÑA NUNZ" },
+        { "ES", "ADAM ÅSTRÖM BENARD Bénard BÉNARD BERNARD MARTIN NUNZ NUÑA" },
+    };
+    for (const auto& [language, order] : cases) {
+        RecordedEditor recorded(language);
+        for (const char* name : { "MARTIN", "BÉNARD", "NUNZ", "ÅSTRÖM", "BERNARD", "Bénard", "NUÑA", "BENARD", "ADAM" }) {
+            const std::string windows1252 = cp1252::fromUtf8(name);
+            Add(recorded.editor, { windows1252, "10", "ADMIS", "", windows1252 });
+        }
+        recorded.editor.SortByColumn(0);
+        EXPECT_EQ(cp1252::toUtf8(Numbers(recorded.editor)), order) << language;
+    }
+}
+
+TEST(SortTable, TheReversedDirectionTurnsEachOrderRoundButKeepsTheRowsWithoutValue)
+{
+    struct Case {
+        int listColumn;
+        const char* natural;
+        const char* reversed;
+    };
+    const Case cases[] = {
+        { 0, "ARNAUD BERNARD DURAND MARTIN ZOLA", "ZOLA MARTIN DURAND BERNARD ARNAUD" },
+        { 2, "ARNAUD BERNARD DURAND MARTIN ZOLA", "ZOLA MARTIN DURAND BERNARD ARNAUD" },
+        // A mark that is not a number comes last either way.
+        { 4, "ZOLA BERNARD MARTIN DURAND ARNAUD", "DURAND MARTIN BERNARD ZOLA ARNAUD" },
+        // The absent paper, first in the table, stays first.
+        { 7, "ARNAUD DURAND ZOLA MARTIN BERNARD", "ARNAUD BERNARD MARTIN ZOLA DURAND" },
+    };
+    for (const Case& c : cases) {
+        for (const SortDirection direction : { SortDirection::Natural, SortDirection::Reversed }) {
+            RecordedEditor recorded;
+            Add(recorded.editor, { "ARNAUD", "nan", "ADMIS", "", "ARNAUD", "non", "~" });
+            Add(recorded.editor, { "MARTIN", "12.00", "ADMIS", "", "MARTIN", "non", "0004" });
+            Add(recorded.editor, { "BERNARD", "15.50", "ADMIS", "", "BERNARD", "oui", "0005" });
+            Add(recorded.editor, { "DURAND", "8", "REFUSE", "", "DURAND", "non", "0001" });
+            Add(recorded.editor, { "ZOLA", "16", "ADMIS", "", "ZOLA", "oui", "0002" });
+            recorded.editor.SortByColumn(c.listColumn, direction);
+            EXPECT_EQ(Numbers(recorded.editor), direction == SortDirection::Natural ? c.natural : c.reversed)
+                << "list column " << c.listColumn;
+        }
+    }
+}
+
 TEST(EndLabelEdit, NamesAndNumbersAreStoredAndTheNameCellsTurnWhite)
 {
     RecordedEditor recorded;

@@ -2,6 +2,8 @@
 
 #include "platform/text/FileNames.h"
 #include "platform/ui/QtText.h"
+#include "shared/languagedialog/CLanguageDlg.h"
+#include "shared/languagedialog/LanguageDialogIds.h"
 #include "students/controls/CGlyphButton.h"
 #include "students/controls/CInPlaceEdit.h"
 #include "students/marks/CMarksEditDlg.h"
@@ -13,6 +15,8 @@
 #include "support/ui/MessageBoxRecorder.h"
 #include "support/ui/ModalDriver.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
@@ -436,6 +440,53 @@ TEST_F(MarksEditDialog, TheHeaderShowsTheColumnAndTheDirectionOfTheSort)
     EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::AscendingOrder);
     browse("fr-identite.htm");
     EXPECT_FALSE(list().header()->isSortIndicatorShown()) << "the rows read are in no column's order";
+}
+
+TEST_F(MarksEditDialog, ASecondClickOnTheColumnReversesTheSortAndTheArrow)
+{
+    browse("fr-identite.htm");
+    const std::vector<std::string> best { "18.00", "13.50", "6.00", "0.00" };
+    const std::vector<std::string> worst { "0.00", "6.00", "13.50", "18.00" };
+    const std::tuple<int, std::vector<std::string>, Qt::SortOrder> clicks[] = {
+        { 4, best, Qt::DescendingOrder },
+        { 4, worst, Qt::AscendingOrder },
+        { 4, best, Qt::DescendingOrder },
+        { 0, {}, Qt::AscendingOrder },
+        { 4, best, Qt::DescendingOrder },
+    };
+    for (const auto& [section, marks, order] : clicks) {
+        clickHeader(section);
+        if (!marks.empty()) {
+            EXPECT_EQ(column(4), marks);
+        }
+        EXPECT_EQ(list().header()->sortIndicatorSection(), section);
+        EXPECT_EQ(list().header()->sortIndicatorOrder(), order);
+    }
+    clickHeader(0);
+    const std::vector<std::string> names = column(0);
+    clickHeader(0);
+    EXPECT_EQ(column(0), std::vector<std::string>(names.rbegin(), names.rend()));
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    browse("fr-identite.htm");
+    clickHeader(4);
+    EXPECT_EQ(list().header()->sortIndicatorOrder(), Qt::DescendingOrder) << "a new file starts at the key's own order";
+}
+
+TEST_F(MarksEditDialog, TheSystemMenuOffersTheLanguageDialog)
+{
+    ASSERT_NE(dialog.systemMenu(), nullptr);
+    const QList<QAction*> entries = dialog.systemMenu()->actions();
+    ASSERT_EQ(entries.size(), 1);
+    ui::test::whenModalShown([](QWidget* modal) {
+        auto* language = static_cast<CLanguageDlg*>(ui::Dialog::owning(modal));
+        ASSERT_NE(language, nullptr);
+        QTest::mouseClick(language->control(IDC_ENGLISH), Qt::LeftButton, {}, QPoint(6, 5));
+        QTest::mouseClick(language->control(ui::IDOK), Qt::LeftButton);
+    });
+    entries[0]->trigger();
+    EXPECT_EQ(ReadBytes("language.cfg"), "EN");
+    EXPECT_EQ(texts(messages.asked()), std::vector<std::string> { "Ordalon and Tarvel will speak English from their next start." });
+    EXPECT_FALSE(dialog.endResult());
 }
 
 TEST_F(MarksEditDialog, AtEveryOpeningTheColumnsMatchTheTable)

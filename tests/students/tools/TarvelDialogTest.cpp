@@ -6,6 +6,8 @@
 #include "platform/ui/QtText.h"
 #include "shared/ProgramVersion.h"
 #include "students/res/TarvelResources.h"
+#include "shared/languagedialog/CLanguageDlg.h"
+#include "shared/languagedialog/LanguageDialogIds.h"
 #include "students/res/resource.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
@@ -359,9 +361,10 @@ TEST_F(TarvelDialog, TheAboutEntryOfTheSystemMenuOpensTheAboutBox)
     CTarvelDlg& dialog = start("EN");
     ASSERT_NE(dialog.systemMenu(), nullptr);
     const QList<QAction*> entries = dialog.systemMenu()->actions();
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_TRUE(entries[0]->isSeparator());
-    EXPECT_EQ(entries[1]->text(), "&A propos de Tarvel...") << "not translated";
+    EXPECT_EQ(entries[1]->text(), "&Language...");
+    EXPECT_EQ(entries[2]->text(), "&A propos de Tarvel...") << "not translated";
 
     QStringList texts;
     bool iconShown = false;
@@ -375,13 +378,43 @@ TEST_F(TarvelDialog, TheAboutEntryOfTheSystemMenuOpensTheAboutBox)
         }
         QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_Return);
     });
-    entries[1]->trigger();
+    entries[2]->trigger();
     EXPECT_TRUE(iconShown);
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0], "Tarvel version 2.01");
     EXPECT_FALSE(texts[1].isEmpty());
     EXPECT_EQ(texts[2], QString("Version ") + kProgramVersion) << "the package's version, beside the old text";
     EXPECT_FALSE(dialog.endResult()) << "the main dialog stays open";
+}
+
+// Tarvel opens the language dialog that Ordalon asks with at its first start; the file is the one
+// both programs read.
+TEST_F(TarvelDialog, TheLanguageEntryOfTheSystemMenuWritesTheLanguageForTheNextStart)
+{
+    CTarvelDlg& dialog = start("EN");
+    QAction* entry = dialog.systemMenu()->actions()[1];
+    ASSERT_EQ(entry->text(), "&Language...");
+    bool englishChecked = false;
+    ui::test::whenModalShown([&](QWidget* modal) {
+        auto* language = static_cast<CLanguageDlg*>(ui::Dialog::owning(modal));
+        ASSERT_NE(language, nullptr);
+        englishChecked = language->isChecked(IDC_ENGLISH);
+        QTest::mouseClick(language->control(IDC_SPANISH), Qt::LeftButton, {}, QPoint(6, 5));
+        QTest::mouseClick(language->control(ui::IDOK), Qt::LeftButton);
+    });
+    entry->trigger();
+    EXPECT_TRUE(englishChecked);
+    EXPECT_EQ(ReadBytes("language.cfg"), "ES");
+    ASSERT_EQ(m_messages.asked().size(), 1u);
+    EXPECT_EQ(m_messages.asked()[0].text, "Ordalon y Tarvel hablarán español a partir de su próximo inicio."_w1252);
+    EXPECT_EQ(m_messages.asked()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(dialog.text(IDC_SAVE), "Save") << "this run keeps its language";
+    click(ui::IDCANCEL);
+    m_dialog.reset();
+
+    m_dialog.emplace(m_programFolder);
+    m_dialog->open();
+    EXPECT_EQ(m_dialog->text(IDC_SAVE), "Grabar");
 }
 
 TEST_F(TarvelDialog, AWorkbookChosenInTheFileOpenDialogIsConvertedIntoTheStudentsFile)

@@ -7,7 +7,7 @@
 #include "creator/res/OrdalonResources.h"
 #include "creator/res/resource.h"
 #include "creator/shell/CAboutDlg.h"
-#include "creator/shell/CLanguageDlg.h"
+#include "shared/languagedialog/CLanguageDlg.h"
 #include "creator/shell/COrdalonDlg.h"
 #include "platform/ui/ApplicationLook.h"
 #include "shared/Languages.h"

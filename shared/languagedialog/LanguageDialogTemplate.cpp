@@ -1,6 +1,6 @@
-#include "creator/res/DialogTemplates.h"
+#include "shared/languagedialog/LanguageDialogTemplate.h"
 
-#include "creator/res/resource.h"
+#include "shared/languagedialog/LanguageDialogIds.h"
 #include "platform/text/Cp1252.h"
 #include "platform/ui/DialogTemplate.h"
 
