@@ -128,6 +128,7 @@ const ui::HandlerTable& CCorrectionDlg::handlerTable() const
     static const ui::HandlerTable table {
         ui::onClicked(IDC_CHOOSE_PROJECT, &D::OnChooseProject),
         ui::onClicked(IDC_ADD_SCANS, &D::OnAddScans),
+        ui::onClicked(IDC_ADD_FOLDER, &D::OnAddFolder),
         ui::onClicked(IDC_READ, &D::OnRead),
         ui::onClicked(IDC_STOP_READING, &D::OnStopReading),
         ui::onClicked(IDC_NEXT_DOUBT, &D::OnNextDoubt),
@@ -180,7 +181,7 @@ void CCorrectionDlg::pressDefaultButton()
 {
     // Enter in the number or the key is no save; on a button it presses that button.
     const int focused = focusedControl();
-    for (const int button : { IDC_CHOOSE_PROJECT, IDC_ADD_SCANS, IDC_READ, IDC_STOP_READING, IDC_NEXT_DOUBT, IDC_SAVE, ui::IDCANCEL }) {
+    for (const int button : { IDC_CHOOSE_PROJECT, IDC_ADD_SCANS, IDC_ADD_FOLDER, IDC_READ, IDC_STOP_READING, IDC_NEXT_DOUBT, IDC_SAVE, ui::IDCANCEL }) {
         if (focused == button)
             ui::Dialog::pressDefaultButton();
     }
@@ -258,7 +259,19 @@ void CCorrectionDlg::OnAddScans()
     request.filter = correctiontexts::scansFilter(m_szLanguage);
     request.initialFolder = filenames::windows1252Name(std::filesystem::current_path());
     request.flags = ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly;
-    if (const std::optional<std::string> chosen = ui::chooseFileToOpen(request))
+    std::vector<std::filesystem::path> scans;
+    for (const std::string& chosen : ui::chooseFilesToOpen(request))
+        scans.push_back(filenames::nativePath(chosen));
+    AddScans(scans);
+}
+
+// A folder stands for every scan in it, as on ordalon-correct's command line.
+void CCorrectionDlg::OnAddFolder()
+{
+    ui::FileOpenRequest request;
+    request.owner = window();
+    request.initialFolder = filenames::windows1252Name(std::filesystem::current_path());
+    if (const std::optional<std::string> chosen = ui::chooseFolder(request))
         AddScans({ filenames::nativePath(*chosen) });
 }
 

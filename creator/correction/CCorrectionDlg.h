@@ -37,6 +37,7 @@ public:
 
     void OnChooseProject();
     void OnAddScans();
+    void OnAddFolder();
     void OnRead();
     void OnStopReading();
     void OnNextDoubt();

@@ -19,3 +19,4 @@ inline constexpr int IDC_NUMBER_LABEL = 3014;
 inline constexpr int IDC_NUMBER = 3015;
 inline constexpr int IDC_NEXT_DOUBT = 3016;
 inline constexpr int IDC_SAVE = 3017;
+inline constexpr int IDC_ADD_FOLDER = 3018;

@@ -18,6 +18,7 @@ constexpr ui::ControlText kControlTexts[] = {
     { IDC_CHOOSE_PROJECT, { "Projet...", "Project...", "Proyecto..." } },
     { IDC_PROJECT, { "Aucun projet", "No project", "Ningún proyecto"_w1252 } },
     { IDC_ADD_SCANS, { "Ajouter des scans...", "Add scans...", "Añadir escaneos..."_w1252 } },
+    { IDC_ADD_FOLDER, { "Dossier...", "Folder...", "Carpeta..." } },
     { IDC_SCANS, { "Aucun scan : ajoutez-en ou glissez-les ici"_w1252, "No scan: add some or drop them here",
                      "Ningún escaneo: añádalos o suéltelos aquí"_w1252 } },
     { IDC_KEY_SHOWN, { "Clé :"_w1252, "Key:", "Clave:" } },

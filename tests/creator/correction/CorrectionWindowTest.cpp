@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QMimeData>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -71,15 +73,32 @@ protected:
         return marks;
     }
 
-    // Opens the project through the file dialog and the scans as a drop gives them, and reads.
+    // Opens the project and the folder of scans through the file dialog, and reads.
     void Read()
     {
         m_dialog.m_szLanguage.assign("FR");
         m_dialog.open();
         m_files.choose(filenames::windows1252Name(m_folder.path() / "Optique.ini"));
         QTest::mouseClick(m_dialog.control(IDC_CHOOSE_PROJECT), Qt::LeftButton);
-        m_dialog.AddScans({ "scans" });
+        m_files.choose(filenames::windows1252Name(m_folder.path() / "scans"));
+        QTest::mouseClick(m_dialog.control(IDC_ADD_FOLDER), Qt::LeftButton);
+        ASSERT_EQ(m_files.asked().size(), 2u);
+        EXPECT_EQ(m_files.asked()[1].purpose, ui::FileDialogPurpose::Folder);
         QTest::mouseClick(m_dialog.control(IDC_READ), Qt::LeftButton);
+    }
+    // Files dropped onto the window, as a file manager drops them.
+    void Drop(const std::vector<fs::path>& files)
+    {
+        QList<QUrl> urls;
+        for (const fs::path& file : files)
+            urls.push_back(QUrl::fromLocalFile(QString::fromStdString(fs::absolute(file).string())));
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dialog.window(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_dialog.window(), &drop);
     }
     void WaitForTheReview()
     {
@@ -156,7 +175,8 @@ TEST_F(CorrectionWindow, CancelStopsTheReadingAndWritesNothing)
 
 } // namespace
 
-// Without the correction model the window says so and the key typed corrects the scans instead.
+// Without the correction model the window says so and the key typed corrects the scans instead,
+// dropped onto the window.
 TEST_F(CorrectionWindow, WithoutTheModelTheTypedKeyCorrects)
 {
     for (const auto& entry : fs::directory_iterator(m_folder.path())) {
@@ -172,7 +192,8 @@ TEST_F(CorrectionWindow, WithoutTheModelTheTypedKeyCorrects)
     EXPECT_EQ(m_dialog.text(IDC_KEY_SHOWN), "Key: none, type it below (A,C,BD,,E)");
 
     m_dialog.setText(IDC_KEY, "B,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D,A,B,C,D");
-    m_dialog.AddScans({ "scans/b.png" });
+    Drop({ "scans/b.png", "scans/c-blank.png" });
+    EXPECT_EQ(m_dialog.text(IDC_SCANS), "Scans: b.png, c-blank.png");
     QTest::mouseClick(m_dialog.control(IDC_READ), Qt::LeftButton);
     WaitForTheReview();
 
