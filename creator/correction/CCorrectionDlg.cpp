@@ -528,12 +528,21 @@ void CCorrectionDlg::OnPaint(QPainter& painter)
                 outline({ box.x1 - 3, box.y1 - 3, box.x2 + 3, box.y2 + 3 }, kKey, 1);
         }
     }
-    const std::optional<int> number = WholeNumber(m_review->number(page));
+    // The number's digits as they stand, the last eight, "?" where a column was not read.
+    std::string digits = m_review->number(page);
+    digits.insert(0, SheetLayout::kDigitCount - std::min<std::size_t>(digits.size(), SheetLayout::kDigitCount), '?');
+    digits.erase(0, digits.size() - SheetLayout::kDigitCount);
+    const bool printed = m_project->settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits;
     for (int position = 0; position < SheetLayout::kDigitCount; ++position) {
-        if (m_project->settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits)
-            outline(SheetLayout::digitBox(position), number ? kChosen : kDoubt, 2);
-        else if (number)
-            outline(SheetLayout::gridBox(SheetLayout::digitOf(*number, position), position), kChosen, 3);
+        const char digit = digits[static_cast<std::size_t>(position)];
+        if (printed)
+            outline(SheetLayout::digitBox(position), digit == '?' ? kDoubt : kChosen, 2);
+        else if (digit != '?')
+            outline(SheetLayout::gridBox(digit - '0', position), kChosen, 3);
+        else {
+            for (int row = 0; row < 10; ++row)
+                outline(SheetLayout::gridBox(row, position), kDoubt, 1);
+        }
     }
     painter.restore();
 }
