@@ -42,7 +42,8 @@ std::vector<std::string> HeaderFor(int questionCount, const LanguageCode& langua
 
 std::string PointsText(double points)
 {
-    std::array<char, 32> text {};
+    // Room for the longest fixed form of a double: 309 digits before the point, or 327 after it.
+    std::array<char, 400> text {};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed);
     return std::string(text.data(), result.ptr);
 }
@@ -136,16 +137,16 @@ std::optional<std::vector<Record>> SplitRecords(std::string_view text, AnswersFi
     return records;
 }
 
-// The number of questions the header names, when it is a header of one of the three languages.
+// The number of questions the header names, when it is the header of one of the languages.
 std::optional<int> QuestionCountOf(const std::vector<std::string>& header)
 {
     constexpr int kFixedColumns = 6;
     if (header.size() < kFixedColumns + 2 || (header.size() - kFixedColumns) % 2 != 0)
         return std::nullopt;
     const int questionCount = static_cast<int>(header.size() - kFixedColumns) / 2;
-    for (const char* code : { "FR", "EN", "ES" }) {
+    for (const LanguageRow& row : kLanguages) {
         LanguageCode language;
-        language.assign(code);
+        language.assign(row.code);
         std::vector<std::string> expected = HeaderFor(questionCount, language);
         for (std::string& word : expected)
             word = cp1252::toUtf8(word);

@@ -9,7 +9,7 @@
 //
 // On disk: UTF-8 with a byte-order mark, CR LF line ends, comma-separated fields quoted as RFC 4180
 // quotes them. Inside, every text is Windows-1252. The header words follow the language; the reader
-// takes the header of any of the three languages. Writing the file to disk and reading it from disk
+// takes the header of any language. Writing the file to disk and reading it from disk
 // are the caller's: this class turns pages into bytes and bytes into pages.
 
 #include "shared/LanguageCode.h"

@@ -50,7 +50,7 @@ int RunBatch(const BatchOptions& options, ConsoleReporter& reporter)
     if (options.key) {
         const SheetLayout layout(settings);
         const AnswerKey key(*options.key);
-        if (const auto problem = key.problem(layout, language)) {
+        if (const auto problem = key.problem(layout, KeyLength::UpToTheSheets, language)) {
             showError(reporter, *problem, language);
             return kFailure;
         }

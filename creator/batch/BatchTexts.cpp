@@ -25,6 +25,16 @@ std::string KeyTooLongText(const LanguageCode& language, int keyQuestions, int s
     return substitute(pattern.in(language, kOrder), { std::to_string(keyQuestions), std::to_string(sheetQuestions) });
 }
 
+std::string KeyTooShortText(const LanguageCode& language, int keyQuestions, int sheetQuestions)
+{
+    constexpr LocalizedText pattern {
+        "La clé donne %1 questions, mais la feuille en a %2 : donnez une réponse (ou rien entre deux virgules) pour chacune."_w1252,
+        "The key gives %1 questions, but the sheet has %2: give an item (or nothing between two commas) for each.",
+        "La clave da %1 preguntas, pero la hoja tiene %2: dé un elemento (o nada entre dos comas) para cada una."_w1252
+    };
+    return substitute(pattern.in(language, kOrder), { std::to_string(keyQuestions), std::to_string(sheetQuestions) });
+}
+
 std::string KeyLetterText(const LanguageCode& language, int question, char letter, int answerCount)
 {
     constexpr LocalizedText pattern {

@@ -9,6 +9,7 @@
 #include <vector>
 
 std::string KeyTooLongText(const LanguageCode& language, int keyQuestions, int sheetQuestions);
+std::string KeyTooShortText(const LanguageCode& language, int keyQuestions, int sheetQuestions);
 std::string KeyLetterText(const LanguageCode& language, int question, char letter, int answerCount);
 std::string PdfWriteFailedText(const LanguageCode& language, std::string_view fileName, std::string_view reason);
 std::string ProjectLinesText(const LanguageCode& language, std::string_view projectName, const std::vector<int>& lines);

@@ -77,9 +77,10 @@ const char* CorrectUsage()
            "                       every file in it.\n"
            "  --language %1  language of the marks file, the file names and the messages;\n"
            "                       without it, language.cfg in the project's folder, else EN.\n"
-           "  --key KEY            the right answers instead of the correction model: one item per\n"
-           "                       question, separated by commas, each the letters of its right\n"
-           "                       answers, empty for none, for example A,C,BD,,E.\n"
+           "  --key KEY            the right answers instead of the correction model: one item for\n"
+           "                       every question, separated by commas, each the letters of its\n"
+           "                       right answers (in either case, spaces allowed), empty for none,\n"
+           "                       for example A,C,BD,,E.\n"
            "%2"
            "  --jobs N             pages read at once; by default one per core.\n"
            "  --help               prints this text.\n"
@@ -88,7 +89,8 @@ const char* CorrectUsage()
            "Each page read prints a progress line on standard error, such as [3/40] scans/a.tif page 2;\n"
            "a page without its three corner marks, or a scan that cannot be read, is named there and\n"
            "skipped; a multi-page TIFF cut short is named with the last page it still holds. The\n"
-           "marks file appears under its name only once the run has ended. The exit status is 0\n"
+           "marks file appears under its name only once the run has ended, and beside it the answers\n"
+           "file, what was read on every page. The exit status is 0\n"
            "when every page was read, 1 when one was skipped or nothing could be marked, 2 for a\n"
            "command-line error.\n",
         { ListLanguages("|", "|"),

@@ -4,6 +4,8 @@
 #include "platform/text/Substitute.h"
 #include "shared/LocalizedText.h"
 
+#include <cstring>
+
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
 std::string_view MarksFileSuffix(const LanguageCode& language)
@@ -47,9 +49,11 @@ std::string ScanCutText(const LanguageCode& language, std::string_view file, int
 
 std::string SharedNumberText(const LanguageCode& language, int number, const std::vector<std::string>& pages)
 {
-    constexpr LocalizedText pattern { "Le numéro %1 figure sur plusieurs pages : %2 (marquées douteuses)"_w1252,
-        "The number %1 is on several pages: %2 (marked as doubts)",
-        "El número %1 figura en varias páginas: %2 (marcadas como dudosas)"_w1252 };
+    constexpr LocalizedText pattern {
+        "Le numéro %1 figure sur plusieurs pages : %2 ; seule la première compte pour l'étudiant, marquée douteuse, les autres sont à revoir"_w1252,
+        "The number %1 is on several pages: %2; only the first counts for the student, marked as a doubt, the others are to look at",
+        "El número %1 figura en varias páginas: %2; sólo la primera cuenta para el estudiante, marcada como dudosa, las otras deben revisarse"_w1252
+    };
     std::string list;
     for (const std::string& page : pages)
         list += (list.empty() ? "" : ", ") + page;
@@ -119,6 +123,68 @@ std::string NoPageReadText(const LanguageCode& language, std::string_view marksF
         "No se leyó ninguna página de los escaneos indicados: el archivo de notas %1 no se escribe"_w1252
     };
     return substitute(pattern.in(language, kOrder), { marksFile });
+}
+
+std::string EmptyModelText(const LanguageCode& language, std::string_view page)
+{
+    constexpr LocalizedText pattern { "%1 est le modèle vide, sans aucune marque : page ignorée"_w1252,
+        "%1 is the empty model, without any mark: the page is skipped",
+        "%1 es el modelo vacío, sin ninguna marca: se omite la página"_w1252 };
+    return substitute(pattern.in(language, kOrder), { page });
+}
+
+std::string DoubtsText(const LanguageCode& language, std::string_view page, const std::vector<std::string>& places)
+{
+    constexpr LocalizedText pattern { "%1 est douteuse : %2"_w1252, "%1 is a doubt: %2", "%1 es dudosa: %2"_w1252 };
+    std::string list;
+    for (const std::string& place : places)
+        list += (list.empty() ? "" : ", ") + place;
+    return substitute(pattern.in(language, kOrder), { page, list });
+}
+
+std::string QuestionPlace(const LanguageCode& language, int question)
+{
+    constexpr LocalizedText pattern { "question %1", "question %1", "pregunta %1" };
+    return substitute(pattern.in(language, kOrder), { std::to_string(question) });
+}
+
+std::string DigitPlace(const LanguageCode& language, int position)
+{
+    constexpr LocalizedText pattern { "chiffre %1 du numéro"_w1252, "digit %1 of the number", "cifra %1 del número"_w1252 };
+    return substitute(pattern.in(language, kOrder), { std::to_string(position) });
+}
+
+std::string SkippedPagesText(const LanguageCode& language, std::string_view marksFile, const std::vector<std::string>& pages)
+{
+    constexpr LocalizedText pattern {
+        "Le fichier de notes %1 ne contient pas les pages ignorées : %2 ; leurs étudiants y figurent absents"_w1252,
+        "The marks file %1 leaves out the pages skipped: %2; their students show in it as absent",
+        "El archivo de notas %1 no contiene las páginas omitidas: %2; sus estudiantes figuran como ausentes"_w1252
+    };
+    std::string list;
+    for (const std::string& page : pages)
+        list += (list.empty() ? "" : ", ") + page;
+    return substitute(pattern.in(language, kOrder), { marksFile, list });
+}
+
+std::string AnswersFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
+{
+    constexpr LocalizedText pattern { "Impossible d'écrire le fichier des réponses %1 : %2"_w1252,
+        "Unable to write the answers file %1: %2", "Imposible escribir el archivo de respuestas %1: %2" };
+    return substitute(pattern.in(language, kOrder), { file, reason });
+}
+
+std::string AnswersFileUnreadableText(const LanguageCode& language, std::string_view file, std::string_view reason)
+{
+    constexpr LocalizedText pattern { "Impossible de lire le fichier des réponses %1 : %2"_w1252,
+        "Unable to read the answers file %1: %2", "Imposible leer el archivo de respuestas %1: %2" };
+    return substitute(pattern.in(language, kOrder), { file, reason });
+}
+
+std::string AnswersFileKeptText(const LanguageCode& language, std::string_view problem)
+{
+    constexpr LocalizedText pattern { "%1 ; il est laissé tel quel"_w1252, "%1; it is left as it was", "%1; se deja tal cual" };
+    return substitute(pattern.in(language, kOrder), { problem });
 }
 
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount)

@@ -22,5 +22,15 @@ std::string ModelUnreadableText(const LanguageCode& language, std::string_view m
 std::string MarksFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason);
 std::string NameWrittenAsText(const LanguageCode& language, std::string_view name, std::string_view written);
 std::string NoPageReadText(const LanguageCode& language, std::string_view marksFile);
+std::string EmptyModelText(const LanguageCode& language, std::string_view page);
+// "scans/a.png is a doubt: question 4, digit 2 of the number"
+std::string DoubtsText(const LanguageCode& language, std::string_view page, const std::vector<std::string>& places);
+std::string QuestionPlace(const LanguageCode& language, int question);
+std::string DigitPlace(const LanguageCode& language, int position);
+std::string SkippedPagesText(const LanguageCode& language, std::string_view marksFile, const std::vector<std::string>& pages);
+std::string AnswersFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason);
+std::string AnswersFileUnreadableText(const LanguageCode& language, std::string_view file, std::string_view reason);
+// An earlier answers file that cannot be read, and is therefore not replaced.
+std::string AnswersFileKeptText(const LanguageCode& language, std::string_view problem);
 // "scans/a.tif page 2", or the file alone when it has one page.
 std::string PageName(const LanguageCode& language, std::string_view file, int page, int pageCount);

@@ -78,7 +78,7 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
             ++failures;
         }
         for (int index = 0; index < count; ++index)
-            pages.push_back({ file, index, count, PageName(language, shown, index, count), std::nullopt });
+            pages.push_back({ file, index, count, PageName(language, shown, index, count), shown, std::nullopt });
     }
     return pages;
 }

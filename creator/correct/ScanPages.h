@@ -19,6 +19,7 @@ struct ScanPage {
     int index = 0;
     int pageCount = 1;
     std::string name; // as shown in messages, Windows-1252
+    std::string scan; // the scan's file as shown, without the page
     std::optional<PageReading> reading; // none when the page was skipped
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What each value of the output-format setting means for the files written: the extension of the
-// output file, the conversion, if any, from the BMP that every sheet is first saved as, and how that
-// conversion saves. The main dialog's buttons are checked against this table when it builds. A
+// output file, the format, if any, that the sheet's BMP is converted to, and how that conversion
+// saves. The main dialog's buttons are checked against this table when it builds. A
 // value outside the table (only possible from a project file written by hand) has no meaning at all.
 
 #include "creator/engine/SheetSettings.h"

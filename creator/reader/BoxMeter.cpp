@@ -6,8 +6,11 @@
 
 namespace {
 
-constexpr double kInsideMargin = 1.5;
+constexpr double kInsideMargin = 1.0;
 constexpr double kPaperRing = 2.5;
+// Where a circle drawn around a box runs: from just past the outline to a few pixels out, short of
+// the next box.
+constexpr double kRingInner = 1.5, kRingOuter = 7;
 
 } // namespace
 
@@ -17,14 +20,16 @@ BoxMeter::BoxMeter(const GreyImage& page, const PageFrame& frame)
 {
 }
 
+// The mean of the four page pixels around the point: a scanner's noise is a pixel's own, a stroke
+// is wider than two pixels at every resolution read.
 double BoxMeter::brightnessAt(double sheetX, double sheetY) const
 {
     const PlanePoint point = m_frame.mapping.toPage({ sheetX, sheetY });
-    const int x = static_cast<int>(std::floor(point.x));
-    const int y = static_cast<int>(std::floor(point.y));
-    if (x < 0 || y < 0 || x >= m_page.width || y >= m_page.height)
+    const int x = static_cast<int>(std::floor(point.x - 0.5));
+    const int y = static_cast<int>(std::floor(point.y - 0.5));
+    if (x < 0 || y < 0 || x + 1 >= m_page.width || y + 1 >= m_page.height)
         return m_frame.paper;
-    return m_page.at(x, y);
+    return (m_page.at(x, y) + m_page.at(x + 1, y) + m_page.at(x, y + 1) + m_page.at(x + 1, y + 1)) / 4.0;
 }
 
 // The brighter part of a ring just outside the outline: a stroke that runs over the box edge
@@ -77,23 +82,55 @@ std::vector<double> BoxMeter::darknessGrid(const PixelRect& region, int columns,
     return grid;
 }
 
-double BoxMeter::inkedShare(const PixelRect& outline) const
+template <class Sample>
+void BoxMeter::sampleInside(const PixelRect& outline, double paper, Sample sample) const
 {
     const double x1 = outline.x1 + 1 + kInsideMargin, x2 = outline.x2 - kInsideMargin;
     const double y1 = outline.y1 + 1 + kInsideMargin, y2 = outline.y2 - kInsideMargin;
-    const double paper = paperAround(outline);
     const int across = std::max(3, static_cast<int>(std::ceil((x2 - x1) * m_frame.mapping.scaleX())));
     const int down = std::max(3, static_cast<int>(std::ceil((y2 - y1) * m_frame.mapping.scaleY())));
-    double sum = 0;
     for (int j = 0; j < down; ++j) {
         for (int i = 0; i < across; ++i)
-            sum += darkness(brightnessAt(x1 + (x2 - x1) * (i + 0.5) / across, y1 + (y2 - y1) * (j + 0.5) / down), paper);
+            sample(darkness(brightnessAt(x1 + (x2 - x1) * (i + 0.5) / across, y1 + (y2 - y1) * (j + 0.5) / down), paper));
     }
-    return sum / (across * down);
 }
 
-BoxState BoxMeter::state(const PixelRect& outline) const
+double BoxMeter::inkedShare(const PixelRect& outline) const
 {
-    const double share = inkedShare(outline);
-    return share < kEmptyBelow ? BoxState::Empty : share >= kFilledFrom ? BoxState::Filled : BoxState::Doubt;
+    double sum = 0;
+    int count = 0;
+    sampleInside(outline, paperAround(outline), [&](double d) {
+        sum += d;
+        ++count;
+    });
+    return sum / count;
+}
+
+// Along the middle of each side, from just outside the outline outwards: a circle drawn around the
+// box crosses every side, a neighbour's stroke or a printed number at most one.
+void BoxMeter::measureRing(const PixelRect& outline, double paper, BoxInk& ink) const
+{
+    const double left = outline.x1, right = outline.x2 + 1, top = outline.y1, bottom = outline.y2 + 1;
+    const int depthSteps = std::max(4, static_cast<int>(std::ceil((kRingOuter - kRingInner) * m_frame.mapping.scaleX())));
+    for (int place = 0; place < BoxInk::kRingPlaces; ++place) {
+        const double along = 0.1 + 0.8 * (place + 0.5) / BoxInk::kRingPlaces;
+        const double x = left + (right - left) * along, y = top + (bottom - top) * along;
+        for (int step = 0; step < depthSteps; ++step) {
+            const double depth = kRingInner + (kRingOuter - kRingInner) * (step + 0.5) / depthSteps;
+            ink.addRing(0, place, darkness(brightnessAt(x, top - depth), paper));
+            ink.addRing(1, place, darkness(brightnessAt(right + depth, y), paper));
+            ink.addRing(2, place, darkness(brightnessAt(x, bottom + depth), paper));
+            ink.addRing(3, place, darkness(brightnessAt(left - depth, y), paper));
+        }
+    }
+}
+
+BoxInk BoxMeter::ink(const PixelRect& outline, Ring ring) const
+{
+    BoxInk ink;
+    const double paper = paperAround(outline);
+    sampleInside(outline, paper, [&](double d) { ink.addInside(d); });
+    if (ring == Ring::Measured)
+        measureRing(outline, paper, ink);
+    return ink;
 }

@@ -22,34 +22,6 @@ struct Blob {
 
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
-struct Levels {
-    int paper = 255;
-    int dark = 0;
-};
-
-// The paper is what most of a page is; the darkest hundredth stands for its print.
-Levels PageLevels(const GreyImage& page)
-{
-    std::array<long, 256> histogram {};
-    long count = 0;
-    for (int y = 0; y < page.height; y += 4) {
-        for (int x = 0; x < page.width; x += 4) {
-            ++histogram[page.at(x, y)];
-            ++count;
-        }
-    }
-    const auto level = [&](double share) {
-        long seen = 0;
-        for (int value = 0; value < 256; ++value) {
-            seen += histogram[value];
-            if (seen > share * count)
-                return value;
-        }
-        return 255;
-    };
-    return { level(0.5), level(0.01) };
-}
-
 struct Region {
     int x1, y1, x2, y2; // x2 and y2 excluded
 };
@@ -61,6 +33,47 @@ Region CornerRegion(const GreyImage& page, Corner corner)
     const bool right = corner == TopRight || corner == BottomRight;
     const bool bottom = corner == BottomLeft || corner == BottomRight;
     return { right ? page.width - w : 0, bottom ? page.height - h : 0, right ? page.width : w, bottom ? page.height : h };
+}
+
+struct Levels {
+    int paper = 255;
+    int dark = 0;
+};
+
+// The level below which `share` of the histogram's count lies.
+int LevelOf(const std::array<long, 256>& histogram, long count, double share)
+{
+    long seen = 0;
+    for (int value = 0; value < 256; ++value) {
+        seen += histogram[value];
+        if (seen > share * count)
+            return value;
+    }
+    return 255;
+}
+
+// The paper is what most of a page is. The ink is the corner marks' own: the darkest thousandth of
+// the four corners, where three solid marks stand, whatever little else the sheet prints.
+Levels PageLevels(const GreyImage& page)
+{
+    std::array<long, 256> whole {}, corners {};
+    long wholeCount = 0, cornerCount = 0;
+    for (int y = 0; y < page.height; y += 4) {
+        for (int x = 0; x < page.width; x += 4) {
+            ++whole[page.at(x, y)];
+            ++wholeCount;
+        }
+    }
+    for (int corner = TopLeft; corner <= BottomRight; ++corner) {
+        const Region region = CornerRegion(page, Corner(corner));
+        for (int y = region.y1; y < region.y2; y += 2) {
+            for (int x = region.x1; x < region.x2; x += 2) {
+                ++corners[page.at(x, y)];
+                ++cornerCount;
+            }
+        }
+    }
+    return { LevelOf(whole, wholeCount, 0.5), LevelOf(corners, cornerCount, 0.001) };
 }
 
 // Solid blobs of a mark's shape in one region, nearest to the page's corner first.

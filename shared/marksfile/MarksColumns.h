@@ -64,7 +64,7 @@ struct MarksColumn {
 };
 
 std::span<const MarksColumn> MarksColumns();
-// The marks file's texts follow Tarvel's rule ("FR", then "EN", any other code Spanish).
+// In Ordalon's text order, as the marks file's words.
 std::string_view MarksColumnTitle(const MarksColumn& column, const LanguageCode& language);
 // The two titles by which the reader finds the table.
 std::string_view FirstNameHeader(const LanguageCode& language);

@@ -27,6 +27,8 @@ text_seed project_file '40\r\n4\r\nTitre\r\n1\r\n0\r\n4\r\n30\r\nModeleVide\r\n0
 seed students_file examples/*.txt
 text_seed students_file '12\tJean\tDupont\n\n  -3\tA\tB\nx\ty\tz\n2147483648\ta\tb\n'
 seed marks_file tests/students/marks/files/*.htm
+text_seed answers_file '\xef\xbb\xbfScan,Page,Number,Name,Q1,Q2,Points,Settled number,Settled Q1,Settled Q2\r\nscans/a.png,1,0000001?,"Dupont, ""Jean""",A?C,,1.5,,B,-\r\n'
+text_seed answers_file 'Escaneo,P\xc3\xa1gina,N\xc3\xbamero,Nombre,P1,Puntos,N\xc3\xbamero corregido,Corregido P1\n"a\nb.png",2,,,E,0,12,\n'
 for file in tests/students/marks/files/*.htm; do
   { printf '\x03\x01-1e999\x02\x00\x05\x0015,5'; printf '\0'; cat "$file"; } >"$seeds/marks_file/scripted-$(basename "$file")"
 done

@@ -1,26 +1,31 @@
 #pragma once
-// Scans of our own sheets, made by the tests: the rendered sheet is filled in with a "pen" (blots
-// covering 60 to 100 % of a box, thick ticks, boxes filled then crossed, and the half-filled and
-// faint marks that must read as doubts), then laid on a page at a resolution, shifted, rotated,
-// perhaps upside down, on grey or darkening paper and with noise. Everything random comes from the
-// seed, so every run gives the same images; JPEG and file formats are the tests' own step.
+// Scans of our own sheets, made by the tests and the benchmark: the engine's rendered sheet is printed
+// at 600 dpi, filled in the way students fill boxes (solid fills, half fills, crosses, ticks, circles
+// drawn around the box, pencil, a mark rubbed out), each mark varied at random in pen width, coverage,
+// where its strokes lie and its ink's grey; then the page is scanned at a resolution, shifted, turned,
+// perhaps upside down, on grey or darkening paper, blurred, with noise and a copier's dark border.
+// Everything random comes from the seed, so every run gives the same images. JPEG is a step of its
+// own (ThroughJpeg), as a scanner's file format is.
 
 #include "platform/gfx/SheetBitmap.h"
 #include "platform/image/GreyImage.h"
 
+#include <filesystem>
 #include <vector>
 
 enum class Pen {
-    Blot,
-    Tick,
-    FilledThenCrossed,
-    HalfFilled,
-    Faint,
+    Fill,     // a box filled solid with a pen, nearly to its edges
+    HalfFill, // a part of the box filled, a third to four fifths of it
+    Cross,    // two strokes from corner to corner
+    Tick,     // a short stroke down, a long one up, often past the box
+    Circle,   // a ring drawn around the box, the inside left blank
+    Pencil,   // a box filled with a pencil: grey, grainy
+    Erased,   // a fill rubbed out: an even faint grey without strokes
 };
 
 struct PenMark {
     PixelRect box; // the box's outline on the sheet
-    Pen pen = Pen::Blot;
+    Pen pen = Pen::Fill;
 };
 
 struct ScanConditions {
@@ -31,7 +36,12 @@ struct ScanConditions {
     int noise = 0;          // the largest change of a pixel's brightness, either way
     int paper = 255;        // brightness of the paper
     bool photocopy = false; // paper darkening towards one side and greyer ink
+    double blur = 0;        // the scanner's optical blur, in page pixels (0 for none)
+    bool darkBorder = false; // a copier's black band along the page's edges
 };
 
 GreyImage SimulateScan(const SheetBitmap& sheet, const std::vector<PenMark>& marks, const ScanConditions& conditions,
     unsigned seed);
+
+// The page saved as a JPEG of this quality in the file and read back.
+GreyImage ThroughJpeg(const GreyImage& page, int quality, const std::filesystem::path& file);

@@ -66,11 +66,11 @@ public:
         for (int page = 0; page < kPages; ++page) {
             std::vector<PenMark> marks;
             for (int question = 0; question < 100; ++question)
-                marks.push_back({ m_layout.answerBox(question / 25, question % 25, static_cast<int>(random() % 5)), Pen::Blot });
+                marks.push_back({ m_layout.answerBox(question / 25, question % 25, static_cast<int>(random() % 5)), Pen::Fill });
             const ScanConditions conditions { 300, (page % 7) - 3.0, 0, 0, page % 2 == 1, 10, 240, false };
             const fs::path file = m_folder / ("page" + std::to_string(page) + ".jpg");
             ScanImageFile::save(SimulateScan(*engine.m_pSheet, marks, conditions, page), file, ScanSaveFormat::Jpeg);
-            m_pages.push_back({ file, 0, 1, file.filename().string(), std::nullopt });
+            m_pages.push_back({ file, 0, 1, file.filename().string(), file.filename().string(), std::nullopt });
         }
         MakePdf(engine);
         engine.ShutdownSheetEngine();
@@ -90,7 +90,7 @@ public:
         const fs::path pdf = m_folder / "scans.pdf";
         std::ofstream(pdf, std::ios::binary) << ColourScanPdf(bytes, sheet.width, sheet.height, kPages);
         for (int page = 0; page < kPages; ++page)
-            m_pdfPages.push_back({ pdf, page, kPages, "scans.pdf page " + std::to_string(page + 1), std::nullopt });
+            m_pdfPages.push_back({ pdf, page, kPages, "scans.pdf page " + std::to_string(page + 1), "scans.pdf", std::nullopt });
     }
 
     LanguageCode m_language;
@@ -138,7 +138,7 @@ const std::vector<ScanPage>& TiffPages(int pageCount)
         const fs::path file = Scans().m_folder / ("pages" + std::to_string(pageCount) + ".tif");
         ScanImageFile::saveTiffPages(std::vector<GreyImage>(pageCount, GreyImage(124, 175, 250)), file);
         for (int page = 0; page < pageCount; ++page)
-            pages.push_back({ file, page, pageCount, "page " + std::to_string(page + 1), std::nullopt });
+            pages.push_back({ file, page, pageCount, "page " + std::to_string(page + 1), file.filename().string(), std::nullopt });
     }
     return pages;
 }

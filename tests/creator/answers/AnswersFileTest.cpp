@@ -125,3 +125,16 @@ TEST(AnswersFileTest, ProblemTextNamesFileLineAndReason)
 }
 
 } // namespace
+
+TEST(AnswersFileTest, PointsOfAnySizeComeBackAsWritten)
+{
+    LanguageCode english;
+    english.assign("EN");
+    for (const double points : { 0.0, 12.5, 1e300, 5e-324, -3.25 }) {
+        const AnswersTable table { 1, { { "s.png", 1, "", "", { "A" }, points, "", { "" } } } };
+        AnswersFileProblem problem;
+        const std::optional<AnswersTable> read = AnswersFile::read(AnswersFile::bytes(table, english), problem);
+        ASSERT_TRUE(read) << points;
+        EXPECT_EQ(*read, table) << points;
+    }
+}

@@ -1,5 +1,6 @@
 #include "creator/engine/EngineFixture.h"
 
+#include "creator/answers/AnswersFile.h"
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ScanImageFile.h"
 #include "platform/text/Cp1252.h"
@@ -142,7 +143,7 @@ protected:
     {
         std::vector<PenMark> marks = Answers(right);
         for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Blot });
+            marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(number, position), position), Pen::Fill });
         return SimulateScan(*m_engine.m_pSheet, marks, conditions, static_cast<unsigned>(number));
     }
     std::vector<PenMark> Answers(int right) const
@@ -151,7 +152,7 @@ protected:
         std::vector<PenMark> marks;
         for (int question = 0; question < 20; ++question) {
             const int answer = question < right ? question % 4 : (question + 1) % 4;
-            marks.push_back({ layout.answerBox(0, question, answer), Pen::Blot });
+            marks.push_back({ layout.answerBox(0, question, answer), Pen::Fill });
         }
         return marks;
     }
@@ -205,16 +206,25 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
              "The page scans/h-huge.png is too large (20000 x 20000 pixels): scan it at 600 dpi or less; the page is skipped" })
         EXPECT_NE(run.errors.find(named), std::string::npos) << named << " in:\n" << run.errors;
     EXPECT_EQ(run.errors.find("a-good.png:"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("The marks file"), std::string::npos) << "no marks file, no line about it:\n" << run.errors;
     // The output's folder is missing: nothing can be written, and that is said too.
     EXPECT_NE(run.errors.find("Unable to write the marks file"), std::string::npos) << run.errors;
 
     fs::create_directory("out");
-    EXPECT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" }).status, 1);
+    const ToolRun written = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "out/class.htm", "Optique.ini", "scans" });
+    EXPECT_EQ(written.status, 1);
+    EXPECT_NE(written.errors.find("The marks file class.htm leaves out the pages skipped: scans/b-blank.png, scans/c-letter.png, "
+                                  "scans/d-cut.png, scans/h-huge.png; their students show in it as absent"),
+        std::string::npos)
+        << written.errors;
     // The English students file is "students.txt", which this folder lacks: no identity columns.
     EXPECT_EQ(ReadMarks("out/class.htm", "EN"),
         (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"../scans/a-good.png\"" },
             { "21002", "", "", "7/20", "7.00", "FAILED", "no", "\"../scans/g-cut.tif\"" } }));
-    EXPECT_EQ(fs::directory_iterator("out")->path().filename(), "class.htm") << "no partial file is left beside it";
+    std::set<fs::path> inOut;
+    for (const auto& entry : fs::directory_iterator("out"))
+        inOut.insert(entry.path().filename());
+    EXPECT_EQ(inOut, (std::set<fs::path> { "class.htm", "Optique - answers.csv" })) << "no partial file is left beside them";
 }
 
 // What a folder of scans holds besides files is named, never passed over in silence.
@@ -235,8 +245,9 @@ TEST_F(CorrectTool, AFolderOrAPipeInsideTheScansFolderIsNamedAndSkipped)
         (std::vector<RowFields> { { "21001", "", "", "12/20", "12.00", "ACCEPTED", "no", "\"scans/a.png\"" } }));
 }
 
-// One sheet scanned twice, or a number filled in wrongly: the pages stay, each a doubt, and are named.
-TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
+// One sheet scanned twice, or a number filled in wrongly: the number stays one student, whose row
+// is its first page's, marked as a doubt; the pages are named.
+TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreOneStudentAndNamed)
 {
     ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 9), "scans/a.png", ScanSaveFormat::Png));
     ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 20), "scans/b.png", ScanSaveFormat::Png));
@@ -245,13 +256,13 @@ TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreDoubtsAndNamed)
     const ToolRun run = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
 
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le numéro 21002 figure sur plusieurs pages : scans/a.png, scans/c.png (marquées douteuses)"_w1252)),
+    EXPECT_NE(run.errors.find(cp1252::toUtf8("Le numéro 21002 figure sur plusieurs pages : scans/a.png, scans/c.png ; seule la "
+                                              "première compte pour l'étudiant, marquée douteuse, les autres sont à revoir"_w1252)),
         std::string::npos)
         << run.errors;
     const std::vector<RowFields> expected {
         { "21001", std::string("LEFÈVRE"_w1252), std::string("Amélie"_w1252), "20/20", "20.00", "ADMIS", "non", "\"scans/b.png\"" },
         { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/a.png\"" },
-        { "21002", "MARTIN", "Jean", "14/20", "14.00", "ADMIS", "oui", "\"scans/c.png\"" },
         { "21003", "MOREAU", "Paul", "0/20", "0.00", "DEFAILLANT", "non", "" },
     };
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
@@ -403,7 +414,7 @@ TEST_F(CorrectTool, AMarksFileCutByAFullDiskOrAKillLeavesTheOlderFileAndNoLeftov
 
         EXPECT_EQ(RunCorrect(arguments).status, 0);
         EXPECT_EQ(ReadMarks("out/class.htm", "EN").size(), 1u);
-        EXPECT_EQ(FilesIn("out"), std::set<std::string> { "class.htm" });
+        EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "class.htm", "Optique - answers.csv" }));
     }
 }
 
@@ -438,7 +449,7 @@ TEST_F(CorrectTool, TwoRunsAtOnceEachLandTheirWholeFile)
     EXPECT_EQ(RunCorrect(first).status, 0);
     EXPECT_EQ(ReadBytes("out/class.htm"), ReadBytes("out/alone.htm"));
     EXPECT_NE(ReadBytes("out/class.htm"), secondFile);
-    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm" }));
+    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm", "Optique - answers.csv" }));
 }
 
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
@@ -467,10 +478,17 @@ TEST_F(CorrectTool, AColourPdfIsReadOnEveryCoreWithoutACrash)
         const ToolRun result = RunCorrect({ "--language", "FR", "--jobs", "8", "--key", kKey, "Optique.ini", "scans/lot.pdf" });
         ASSERT_EQ(result.status, 0) << "run " << run << ":\n" << result.errors;
     }
+    // The 40 pages carry one number: one student in the marks file, every page in the answers file.
     const std::vector<RowFields> rows = ReadMarks("Optique - notes.htm", "FR");
-    ASSERT_EQ(rows.size(), 42u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=1\"" }));
-    EXPECT_EQ(rows[40], (RowFields { "21002", "MARTIN", "Jean", "9/20", "9.00", "REFUSE", "oui", "\"scans/lot.pdf#page=40\"" }));
+    AnswersFileProblem problem;
+    const std::optional<AnswersTable> answers = AnswersFile::read(ReadBytes(filenames::nativePath("Optique - réponses.csv"_w1252)), problem);
+    ASSERT_TRUE(answers);
+    ASSERT_EQ(answers->pages.size(), 40u);
+    EXPECT_EQ(answers->pages[39].page, 40);
+    EXPECT_EQ(answers->pages[39].number, "00021002");
+    EXPECT_EQ(answers->pages[39].points, 9);
 }
 
 TEST(CorrectToolPdf, PdfPagesAreReadAtTheScannersResolution)
@@ -559,6 +577,95 @@ TEST(ToolUsage, VersionNamesTheToolAndHelpListsIt)
         EXPECT_NE(help.output.find(std::string("Usage: ") + name), std::string::npos) << help.output;
         EXPECT_NE(help.output.find("  --version  "), std::string::npos) << help.output;
     }
+}
+
+// A key to correct with names every question; its letters may be small and spaced.
+TEST_F(CorrectTool, AShortKeyIsRefusedAndASpacedLowerCaseOneIsRead)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_EQ(RunCorrect({ "--language", "EN", "--key", kKey, "--out", "capital.htm", "Optique.ini", "scans" }).status, 0);
+
+    const ToolRun spaced = RunCorrect({ "--language", "EN", "--key", "a, b ,C,d,A, B,c,D,a,b,c,d,a,b,c,d,a,b,c,d ", "--out",
+        "spaced.htm", "Optique.ini", "scans" });
+    const ToolRun shortKey = RunCorrect({ "--language", "EN", "--key", "A,B", "--out", "short.htm", "Optique.ini", "scans" });
+
+    EXPECT_EQ(spaced.status, 0) << spaced.errors;
+    EXPECT_EQ(ReadBytes("spaced.htm"), ReadBytes("capital.htm"));
+    EXPECT_EQ(shortKey.status, 1);
+    EXPECT_NE(shortKey.errors.find("The key gives 2 questions, but the sheet has 20"), std::string::npos) << shortKey.errors;
+    EXPECT_FALSE(fs::exists("short.htm"));
+}
+
+// What was read, page by page, goes into the answers file beside the marks file; the teacher's
+// settled cells replace what was read, and a second run over the same scans keeps them.
+TEST_F(CorrectTool, TheAnswersFileHoldsWhatWasReadAndKeepsWhatTheTeacherSettled)
+{
+    const SheetLayout layout(m_settings);
+    std::vector<PenMark> marks { { layout.answerBox(0, 0, 0), Pen::Cross }, { layout.answerBox(0, 1, 1), Pen::Erased },
+        { layout.answerBox(0, 2, 0), Pen::Tick }, { layout.answerBox(0, 2, 2), Pen::Fill } };
+    for (int position = 0; position < SheetLayout::kDigitCount; ++position)
+        marks.push_back({ SheetLayout::gridBox(SheetLayout::digitOf(21002, position), position), Pen::Fill });
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, marks, {}, 4), "scans/b.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, {}, {}, 5), "scans/c-model.png", ScanSaveFormat::Png));
+    const fs::path answersFile = filenames::nativePath("Optique - réponses.csv"_w1252);
+
+    const ToolRun first = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_NE(first.errors.find(cp1252::toUtf8("scans/c-model.png est le modèle vide, sans aucune marque : page ignorée"_w1252)),
+        std::string::npos)
+        << first.errors;
+    EXPECT_NE(first.errors.find(cp1252::toUtf8("scans/b.png est douteuse : question 2"_w1252)), std::string::npos) << first.errors;
+    AnswersFileProblem problem;
+    std::optional<AnswersTable> table = AnswersFile::read(ReadBytes(answersFile), problem);
+    ASSERT_TRUE(table) << static_cast<int>(problem.rule) << " at line " << problem.line;
+    ASSERT_EQ(table->pages.size(), 2u);
+    AnsweredPage a { "scans/a.png", 1, "00021001", std::string("LEFÈVRE Amélie"_w1252), {}, 12, "", std::vector<std::string>(20) };
+    for (int question = 0; question < 20; ++question)
+        a.answers.push_back(std::string(1, static_cast<char>('A' + (question < 12 ? question % 4 : (question + 1) % 4))));
+    std::vector<std::string> bAnswers { "A", "?", "AC" };
+    bAnswers.resize(20);
+    const AnsweredPage b { "scans/b.png", 1, "00021002", "MARTIN Jean", bAnswers, 1, "", std::vector<std::string>(20) };
+    EXPECT_EQ(table->pages[0], a);
+    EXPECT_EQ(table->pages[1], b);
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR")[1],
+        (RowFields { "21002", "MARTIN", "Jean", "1/20", "1.00", "REFUSE", "oui", "\"scans/b.png\"" }));
+
+    table->pages[1].settledAnswers[1] = "B";
+    table->pages[1].settledAnswers[2] = "C";
+    table->pages[1].settledAnswers[3] = std::string(AnswersFile::kNoBox);
+    LanguageCode french;
+    french.assign("FR");
+    WriteBytes(answersFile, AnswersFile::bytes(*table, french));
+
+    const ToolRun second = RunCorrect({ "--language", "FR", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(second.errors.find("douteuse"), std::string::npos) << second.errors;
+    const std::optional<AnswersTable> kept = AnswersFile::read(ReadBytes(answersFile), problem);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pages[1].settledAnswers, table->pages[1].settledAnswers);
+    EXPECT_EQ(kept->pages[1].points, 3);
+    EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR")[1],
+        (RowFields { "21002", "MARTIN", "Jean", "3/20", "3.00", "REFUSE", "non", "\"scans/b.png\"" }));
+}
+
+// An answers file that cannot be read may hold the teacher's work: it stays as it was.
+TEST_F(CorrectTool, AnUnreadableAnswersFileIsNamedAndLeftAsItWas)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    WriteBytes("Optique - answers.csv", "Scan,Page\r\n");
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("The answers file Optique - answers.csv cannot be read: line 1, the header is not an answers "
+                              "file's; it is left as it was"),
+        std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadBytes("Optique - answers.csv"), "Scan,Page\r\n");
+    EXPECT_TRUE(fs::exists("Optique - marks.htm"));
 }
 
 // The tools take their languages from the language table: each row is offered by --help and

@@ -24,7 +24,7 @@ FilledSheet FillIn(const SheetLayout& layout, unsigned seed)
 {
     std::mt19937 random(seed);
     FilledSheet sheet;
-    const Pen pens[] = { Pen::Blot, Pen::Tick, Pen::FilledThenCrossed };
+    const Pen pens[] = { Pen::Fill, Pen::Tick, Pen::Cross };
     for (int question = 0; question < layout.questionCount(); ++question) {
         auto& boxes = sheet.answers.emplace_back(layout.answerCount(), BoxState::Empty);
         for (int answer = 0; answer < layout.answerCount(); ++answer) {
@@ -37,7 +37,7 @@ FilledSheet FillIn(const SheetLayout& layout, unsigned seed)
     for (int position = 0; position < SheetLayout::kDigitCount; ++position) {
         const int digit = static_cast<int>(random() % 10);
         sheet.number = sheet.number * 10 + digit;
-        sheet.marks.push_back({ SheetLayout::gridBox(digit, position), Pen::Blot });
+        sheet.marks.push_back({ SheetLayout::gridBox(digit, position), Pen::Fill });
     }
     return sheet;
 }
@@ -98,15 +98,15 @@ TEST_F(ScanReading, EveryBoxAndDigitIsReadOnEverySimulatedScan)
     }
 }
 
-TEST_F(ScanReading, HalfFilledAndFaintBoxesAndAColumnWithTwoDigitsAreDoubts)
+TEST_F(ScanReading, RubbedOutBoxesAloneInTheirQuestionAndAColumnWithTwoDigitsAreDoubts)
 {
     const SheetLayout layout(m_settings);
     const PageReader reader(layout, m_settings.m_nStudentNumberMode, nullptr);
-    std::vector<PenMark> marks { { layout.answerBox(0, 0, 0), Pen::HalfFilled }, { layout.answerBox(0, 1, 2), Pen::Faint },
-        { layout.answerBox(1, 3, 4), Pen::Blot } };
+    std::vector<PenMark> marks { { layout.answerBox(0, 0, 0), Pen::Erased }, { layout.answerBox(0, 1, 2), Pen::Erased },
+        { layout.answerBox(1, 3, 4), Pen::Fill } };
     for (int position = 0; position < SheetLayout::kDigitCount; ++position)
-        marks.push_back({ SheetLayout::gridBox(position, position), Pen::Blot });
-    marks.push_back({ SheetLayout::gridBox(9, 3), Pen::Blot });
+        marks.push_back({ SheetLayout::gridBox(position, position), Pen::Fill });
+    marks.push_back({ SheetLayout::gridBox(9, 3), Pen::Fill });
     for (const ScanCase& c : kScanCases) {
         GreyImage page = SimulateScan(*m_engine.m_pSheet, marks, c.conditions, 7);
         if (c.jpeg)
@@ -115,8 +115,8 @@ TEST_F(ScanReading, HalfFilledAndFaintBoxesAndAColumnWithTwoDigitsAreDoubts)
         const std::optional<PageReading> reading = reader.read(page);
 
         ASSERT_TRUE(reading) << c.name;
-        EXPECT_EQ(reading->answers[0][0], BoxState::Doubt) << c.name << ": half-filled";
-        EXPECT_EQ(reading->answers[1][2], BoxState::Doubt) << c.name << ": faint";
+        EXPECT_EQ(reading->answers[0][0], BoxState::Doubt) << c.name << ": rubbed out";
+        EXPECT_EQ(reading->answers[1][2], BoxState::Doubt) << c.name << ": rubbed out";
         EXPECT_EQ(reading->answers[28][4], BoxState::Filled) << c.name;
         EXPECT_EQ(reading->studentNumber, std::nullopt) << c.name << ": two digits in one column";
         EXPECT_TRUE(reading->doubt) << c.name;
@@ -182,7 +182,7 @@ TEST_F(ScanReading, ASheetWithoutNumberZoneGivesNoNumberAndADoubt)
     const PageReader reader(layout, 2, nullptr);
 
     const std::optional<PageReading> reading
-        = reader.read(SimulateScan(*m_engine.m_pSheet, { { layout.answerBox(0, 0, 1), Pen::Blot } }, {}, 9));
+        = reader.read(SimulateScan(*m_engine.m_pSheet, { { layout.answerBox(0, 0, 1), Pen::Fill } }, {}, 9));
 
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->answers[0][1], BoxState::Filled);
