@@ -4,21 +4,13 @@
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/engine/OutputFormat.h"
+#include "creator/reader/SheetGreyImage.h"
 #include "platform/text/FileNames.h"
 #include "shared/ErrorMessage.h"
 #include "shared/StudentsFileName.h"
 #include "shared/marksfile/MarksFileTexts.h"
 
 namespace {
-
-GreyImage SheetImage(const SheetBitmap& sheet)
-{
-    GreyImage image(SheetBitmap::kWidth, SheetBitmap::kHeight, 255);
-    const std::vector<std::uint32_t> rows = sheet.rgbRows(0, SheetBitmap::kHeight);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        image.pixels[i] = static_cast<std::uint8_t>(rows[i] >> 8 & 0xFF);
-    return image;
-}
 
 // The sheet the key is read from: the engine's sheet marked with the typed key, or the correction model.
 std::optional<GreyImage> KeySheet(const std::optional<std::string>& typedKey, SheetEngine& engine, const SheetLayout& layout,
@@ -31,7 +23,7 @@ std::optional<GreyImage> KeySheet(const std::optional<std::string>& typedKey, Sh
             return std::nullopt;
         }
         key.markOn(engine, layout);
-        return SheetImage(*engine.m_pSheet);
+        return SheetGreyImage(*engine.m_pSheet);
     }
     const auto format = OutputFormatFor(engine.settings().m_nOutputFormat);
     const std::string model = engine.settings().m_strCorrectionModelName + std::string(format ? format->extension : ".bmp");
