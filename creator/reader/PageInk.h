@@ -35,4 +35,5 @@ private:
     double m_markLevel = 1;
     double m_blankLevel = 0;
     double m_blankSpread = 0;
+    double m_strokeLevel = 0.5;
 };

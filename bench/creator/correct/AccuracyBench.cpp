@@ -92,10 +92,10 @@ ScanConditions RandomConditions(int dpi, std::mt19937& random)
     conditions.shiftInchesX = 0.3 * unit(random) - 0.15;
     conditions.shiftInchesY = 0.3 * unit(random) - 0.15;
     conditions.upsideDown = random() % 4 == 0;
-    conditions.paper = 215 + static_cast<int>(random() % 41);
-    conditions.noise = static_cast<int>(random() % 16);
+    conditions.paper = 200 + static_cast<int>(random() % 56);
+    conditions.noise = static_cast<int>(random() % 23);
     conditions.photocopy = random() % 6 == 0;
-    conditions.blur = unit(random) * dpi / 300.0;
+    conditions.blur = 1.4 * unit(random) * dpi / 300.0;
     conditions.darkBorder = random() % 5 == 0;
     return conditions;
 }
