@@ -25,6 +25,11 @@ constexpr double kFaintMiddleFrom = 0.12;
 // A rubbed-out grey is even: its palest tenth is still a good part of its darkest twentieth. A stroke
 // blurred at a low resolution is as pale as that, but leaves paper beside it.
 constexpr double kEvenShare = 0.35;
+// What a rubber leaves of a mark when it stops too soon: what is left of its strokes stands well out
+// of a grey that fills the box. A clean erasure's noise lifts its darkest part a little only, and the
+// middle of a fill, pen or pencil, is nearly as dark as its darkest part.
+constexpr double kRubbedStandOut = 0.18;
+constexpr double kRubbedMiddleShare = 0.72;
 // A ring drawn around the box crosses at least three of its sides over half their length; its line
 // is thin, and at low resolutions paler than a stroke across the box.
 constexpr double kCircleFrom = 0.35;
@@ -86,6 +91,8 @@ InkVerdict PageInk::verdict(const BoxInk& box) const
     const double peak = box.darknessOf(kPeakShare) / m_markLevel;
     const double middle = box.darknessOf(0.5) / m_markLevel;
     const double palest = box.darknessOf(0.9) / m_markLevel;
+    if (palest >= kFaintMiddleFrom && peak - middle >= kRubbedStandOut && middle <= kRubbedMiddleShare * peak)
+        return InkVerdict::Rubbed;
     if (peak < kFaintPeakBelow && middle >= kFaintMiddleFrom && palest >= kEvenShare * peak)
         return InkVerdict::Faint;
     if (box.shareFrom(m_strokeLevel) >= kLeastStrokes || isCircled(box))

@@ -147,6 +147,9 @@ public:
         case Pen::Erased:
             erased(box);
             break;
+        case Pen::HalfErased:
+            halfErased(box, pen, ink);
+            break;
         }
     }
 
@@ -227,6 +230,20 @@ private:
         const double spread = between(0, 1.5);
         m_layer.paint(box.left - spread, box.top - spread, box.right + spread, box.bottom + spread,
             [&](double, double) { return grey; });
+    }
+
+    // A rubber that stopped too soon: the grey of the rubbed ink, and two to four short pieces of
+    // strokes where the pen pressed hardest.
+    void halfErased(const Inside& box, double pen, double ink)
+    {
+        const double grey = between(55, 100);
+        m_layer.paint(box.left, box.top, box.right, box.bottom, [&](double, double) { return grey; });
+        const int pieces = 2 + static_cast<int>(m_random() % 3);
+        for (int i = 0; i < pieces; ++i) {
+            const double x = box.left + box.width() * between(0.1, 0.9), y = box.top + box.height() * between(0.1, 0.9);
+            const double length = box.width() * between(0.14, 0.26), angle = between(0, std::numbers::pi);
+            m_layer.stroke(x, y, x + length * std::cos(angle), y + length * std::sin(angle), std::clamp(pen, 1.4, 2.0), std::max(ink, 200.0));
+        }
     }
 
     InkLayer& m_layer;

@@ -60,6 +60,7 @@ const char* KindName(Pen pen, bool chosen)
     case Pen::Circle: return "circle around";
     case Pen::Pencil: return "pencil";
     case Pen::Erased: return chosen ? "erased" : "erased beside chosen";
+    case Pen::HalfErased: return "half erased beside chosen";
     }
     return "?";
 }
@@ -149,7 +150,9 @@ void ReadJob(const PageJob& job, const PageReader& reader, const std::vector<std
         ++count.marks;
         const BoxState state = reading->answers[mark.question][mark.answer];
         ++(state == BoxState::Filled ? count.chosen : state == BoxState::Empty ? count.empty : count.doubt);
-        if ((state == BoxState::Filled) != mark.chosen)
+        // A mark rubbed out in part is for the teacher to look at: a doubt.
+        const bool misread = mark.mark.pen == Pen::HalfErased ? state != BoxState::Doubt : (state == BoxState::Filled) != mark.chosen;
+        if (misread)
             Misread(job, "question " + std::to_string(mark.question + 1), mark, state == BoxState::Filled ? "chosen" : state == BoxState::Empty ? "empty" : "a doubt");
     }
 }
@@ -179,6 +182,8 @@ void PrintTable(Tally& tally)
     const KindCount& crosses = tally.kinds[Pen::Cross];
     std::printf("| ticks or crosses read as empty | %d | 0 |\n", ticks.empty + crosses.empty);
     std::printf("| erased beside chosen read as chosen | %d | 0 |\n", tally.kinds[Pen::Erased].chosen);
+    const KindCount& halfErased = tally.kinds[Pen::HalfErased];
+    std::printf("| half erased beside chosen read as a doubt | %d of %d | all |\n", halfErased.doubt, halfErased.marks);
 }
 
 // The pages of one number mode at every resolution, in batches drawn by the engine on this thread and
