@@ -6,6 +6,8 @@
 //    or when a ring is drawn around it;
 //  - faint when it is an even grey that never reaches the marks' ink and leaves no paper inside, as a
 //    mark rubbed out leaves;
+//  - rubbed when such a grey still holds pieces of strokes much darker than itself, as a mark rubbed
+//    out in part does: beside a mark, which of the two was meant is for the teacher to see;
 //  - unclear when it is darker than the blank boxes are and yet neither of the above;
 //  - blank otherwise.
 // Whether a faint box is chosen is for its question to say: beside a mark it is not, alone it is a
@@ -19,6 +21,7 @@ enum class InkVerdict {
     Blank,
     Mark,
     Faint,
+    Rubbed,
     Unclear,
 };
 
@@ -35,4 +38,5 @@ private:
     double m_markLevel = 1;
     double m_blankLevel = 0;
     double m_blankSpread = 0;
+    double m_strokeLevel = 0.5;
 };

@@ -5,7 +5,9 @@
 namespace {
 
 // The boxes of one question, or one digit column, read together: marks are chosen, a faint box is
-// passed over beside a mark and is a doubt alone, and an unclear box is always a doubt.
+// passed over beside a mark and is a doubt alone, a box rubbed out in part is a doubt beside a mark
+// (which of the two was meant?) and alone the strokes left of it are the one mark, and an unclear
+// box is always a doubt.
 std::vector<BoxState> ReadTogether(const std::vector<InkVerdict>& verdicts)
 {
     const bool marked = std::find(verdicts.begin(), verdicts.end(), InkVerdict::Mark) != verdicts.end();
@@ -17,6 +19,9 @@ std::vector<BoxState> ReadTogether(const std::vector<InkVerdict>& verdicts)
             break;
         case InkVerdict::Faint:
             states.push_back(marked ? BoxState::Empty : BoxState::Doubt);
+            break;
+        case InkVerdict::Rubbed:
+            states.push_back(marked ? BoxState::Doubt : BoxState::Filled);
             break;
         case InkVerdict::Unclear:
             states.push_back(BoxState::Doubt);

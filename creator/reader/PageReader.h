@@ -2,10 +2,11 @@
 // Reads one scanned page of a sheet: finds its frame from the corner marks, measures every answer box
 // and, in mode 1, every box of the digit grid, and reads them against the page (PageInk) and against
 // each other. Within a question the marks are chosen; a faint box beside a mark is not, and alone it
-// is a doubt, as is a box darker than blank and yet no mark. A digit column is read when exactly one
-// box of it is chosen. Mode 0 compares the printed digits with the engine's own (PrintedDigits);
-// mode 2 gives no number and a doubt. The page is a doubt as soon as one box or digit is. Marking the
-// answers is left to PageMarking.
+// is a doubt, as are a mark rubbed out in part beside another and a box darker than blank and yet no
+// mark; a mark rubbed out in part alone is chosen. A digit column is read when exactly one box of it
+// is chosen. Mode 0 compares the printed digits with the engine's own (PrintedDigits); mode 2 gives no
+// number and a doubt. The page is a doubt as soon as one box or digit is. Marking the answers is left
+// to PageMarking.
 
 #include "creator/engine/SheetLayout.h"
 #include "creator/reader/BoxMeter.h"

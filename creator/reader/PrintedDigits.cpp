@@ -7,8 +7,12 @@
 
 namespace {
 
-constexpr double kLeastLikeness = 0.75;
-constexpr double kLeastLead = 0.1;
+// A digit is read when it is like one of the engine's and clearly more like it than like any other:
+// its lead over the second is a share of what the second lacks of a perfect likeness, since at 150 dpi
+// through JPEG the best likeness itself falls to 0.75 and the lead with it.
+constexpr double kLeastLikeness = 0.7;
+constexpr double kLeastLead = 0.05;
+constexpr double kLeastRelativeLead = 0.25;
 
 // Pearson's correlation of two darkness grids of the same size; 0 when either is uniform.
 double Likeness(const std::vector<double>& a, const std::vector<double>& b)
@@ -73,7 +77,8 @@ std::optional<int> PrintedDigits::read(const BoxMeter& meter, int position) cons
             secondLikeness = likeness;
         }
     }
-    if (bestLikeness < kLeastLikeness || bestLikeness - secondLikeness < kLeastLead)
+    const double lead = bestLikeness - secondLikeness;
+    if (bestLikeness < kLeastLikeness || lead < kLeastLead || lead < kLeastRelativeLead * (1 - secondLikeness))
         return std::nullopt;
     return best;
 }

@@ -24,10 +24,12 @@ public:
         , m_random(seed)
     {
         m_sheet.pencil = m_random() % 12 == 0;
+        m_halfErasedDue = !m_sheet.pencil && m_random() % 30 == 0;
     }
 
     // Marks the chosen boxes of a question or digit column; in one group out of sixteen, another box
-    // of it keeps a rubbed-out mark.
+    // of it keeps a rubbed-out mark. On one sheet in thirty, the first question with a box to spare keeps
+    // a mark rubbed out only in part.
     void fillGroup(const std::vector<PixelRect>& boxes, const std::vector<int>& chosen, int question, int position)
     {
         const bool circleAllowed = question >= 0;
@@ -38,6 +40,10 @@ public:
             while (std::find(chosen.begin(), chosen.end(), rubbed) != chosen.end())
                 rubbed = (rubbed + 1) % static_cast<int>(boxes.size());
             add(boxes[rubbed], Pen::Erased, false, question, rubbed, position);
+        } else if (question >= 0 && chosen.size() == 1 && m_halfErasedDue) {
+            m_halfErasedDue = false;
+            const int rubbed = (chosen[0] + 1) % static_cast<int>(boxes.size());
+            add(boxes[rubbed], Pen::HalfErased, false, question, rubbed, position);
         }
     }
 
@@ -51,6 +57,7 @@ private:
 
     ClassSheet& m_sheet;
     std::mt19937 m_random;
+    bool m_halfErasedDue = false;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Sheets filled in as a class fills them, for the scan simulator: seven marks in ten are solid fills,
 // the others half fills, crosses, ticks and circles drawn around the box, a few answers rubbed out
-// beside the one chosen, and some students write the whole sheet in pencil. Each question has none,
+// beside the one chosen, now and then one rubbed out only in part (which a teacher looks at twice),
+// and some students write the whole sheet in pencil. Each question has none,
 // one or two chosen boxes; in the digit-grid mode each digit column is filled in the same way. Every
 // mark is kept with what a teacher reads it as, so that a reading can be compared mark by mark.
 
@@ -15,7 +16,7 @@ struct ClassMark {
     int question = -1; // -1 for a box of the digit grid
     int answer = 0;    // the answer, or the digit of the grid box
     int position = 0;  // the digit column of a grid box
-    bool chosen = true; // what the teacher reads: false for a rubbed-out box
+    bool chosen = true; // what the teacher reads: false for a rubbed-out box, wholly or in part
 };
 
 struct ClassSheet {

@@ -101,28 +101,33 @@ public:
     MarkDrawer(InkLayer& layer, std::mt19937& random)
         : m_layer(layer)
         , m_random(random)
-        , m_pencilGrey(between(95, 155))
+        , m_pencilGrey(between(94, 158))
     {
     }
 
     void draw(const PenMark& mark)
     {
         const Inside box { mark.box.x1 + 1.0, mark.box.y1 + 1.0, double(mark.box.x2), double(mark.box.y2) };
-        const double ink = between(200, 250);
-        const double pen = between(1.1, 1.9); // a ball-point line is 0.3 to 0.5 mm wide
+        // From a pale blue ball-point to black felt; a fine ball-point line is 0.25 mm wide, a felt pen's 1 mm.
+        const double ink = between(165, 250);
+        const double pen = between(0.9, 3.0);
         switch (mark.pen) {
         case Pen::Fill:
-            fill(box, between(0, 1), between(0, 1), ink);
+            if (between(0, 1) < 0.6)
+                fill(box, between(0, 1), between(0, 1), ink);
+            else
+                scribble(box, pen, ink);
             break;
         case Pen::HalfFill:
             halfFill(box, ink);
             break;
         case Pen::Cross: {
-            const double over = between(-0.5, 2);
+            // Two strokes drawn fast with a fine pen are pressed harder than a tick's.
+            const double over = between(-0.5, 2), crossPen = std::max(pen, 1.6);
             m_layer.stroke(box.left - over + jitter(), box.top - over + jitter(), box.right + over + jitter(),
-                box.bottom + over + jitter(), pen, ink);
+                box.bottom + over + jitter(), crossPen, ink);
             m_layer.stroke(box.right + over + jitter(), box.top - over + jitter(), box.left - over + jitter(),
-                box.bottom + over + jitter(), pen, ink);
+                box.bottom + over + jitter(), crossPen, ink);
             break;
         }
         case Pen::Tick: {
@@ -141,6 +146,9 @@ public:
             break;
         case Pen::Erased:
             erased(box);
+            break;
+        case Pen::HalfErased:
+            halfErased(box, pen, ink);
             break;
         }
     }
@@ -161,9 +169,18 @@ private:
         });
     }
 
+    // A box filled by strokes back and forth, which leave some paper between them.
+    void scribble(const Inside& box, double pen, double ink)
+    {
+        const double width = std::max(pen, 1.6), step = width * between(0.8, 1.3);
+        const double slant = between(-0.25, 0.25) * box.width();
+        for (double y = box.top + between(0, 0.8) + width / 2; y < box.bottom - width / 3; y += step)
+            m_layer.stroke(box.left + between(0, 1), y - slant / 2 + jitter() / 2, box.right - between(0, 1), y + slant / 2, width, ink);
+    }
+
     void halfFill(const Inside& box, double ink)
     {
-        const double share = between(0.35, 0.8);
+        const double share = between(0.29, 0.86);
         Inside part = box;
         switch (std::uniform_int_distribution<int>(0, 3)(m_random)) {
         case 0:
@@ -199,7 +216,7 @@ private:
     // Graphite leaves a grainy grey, of the one pencil a student holds and the pressure of the moment.
     void pencil(const Inside& box)
     {
-        const double grey = m_pencilGrey * between(0.88, 1.12);
+        const double grey = m_pencilGrey * between(0.92, 1.08);
         FastRandom grain(m_random());
         const double x1 = box.left + between(0, 1), x2 = box.right - between(0, 1);
         const double y1 = box.top + between(0, 1), y2 = box.bottom - between(0, 1);
@@ -209,10 +226,24 @@ private:
     // What a rubber leaves of a fill: an even grey, spread a little past where the ink was.
     void erased(const Inside& box)
     {
-        const double grey = between(45, 110);
+        const double grey = between(43, 116);
         const double spread = between(0, 1.5);
         m_layer.paint(box.left - spread, box.top - spread, box.right + spread, box.bottom + spread,
             [&](double, double) { return grey; });
+    }
+
+    // A rubber that stopped too soon: the grey of the rubbed ink, and two to four short pieces of
+    // strokes where the pen pressed hardest.
+    void halfErased(const Inside& box, double pen, double ink)
+    {
+        const double grey = between(55, 100);
+        m_layer.paint(box.left, box.top, box.right, box.bottom, [&](double, double) { return grey; });
+        const int pieces = 2 + static_cast<int>(m_random() % 3);
+        for (int i = 0; i < pieces; ++i) {
+            const double x = box.left + box.width() * between(0.1, 0.9), y = box.top + box.height() * between(0.1, 0.9);
+            const double length = box.width() * between(0.14, 0.26), angle = between(0, std::numbers::pi);
+            m_layer.stroke(x, y, x + length * std::cos(angle), y + length * std::sin(angle), std::clamp(pen, 1.4, 2.0), std::max(ink, 200.0));
+        }
     }
 
     InkLayer& m_layer;

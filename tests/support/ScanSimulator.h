@@ -1,7 +1,7 @@
 #pragma once
 // Scans of our own sheets, made by the tests and the benchmark: the engine's rendered sheet is printed
 // at 600 dpi, filled in the way students fill boxes (solid fills, half fills, crosses, ticks, circles
-// drawn around the box, pencil, a mark rubbed out), each mark varied at random in pen width, coverage,
+// drawn around the box, pencil, a mark rubbed out wholly or in part), each mark varied at random in pen width, coverage,
 // where its strokes lie and its ink's grey; then the page is scanned at a resolution, shifted, turned,
 // perhaps upside down, on grey or darkening paper, blurred, with noise and a copier's dark border.
 // Everything random comes from the seed, so every run gives the same images. JPEG is a step of its
@@ -21,6 +21,7 @@ enum class Pen {
     Circle,   // a ring drawn around the box, the inside left blank
     Pencil,   // a box filled with a pencil: grey, grainy
     Erased,   // a fill rubbed out: an even faint grey without strokes
+    HalfErased, // a mark rubbed out in part: a darker grey with pieces of its strokes left
 };
 
 struct PenMark {

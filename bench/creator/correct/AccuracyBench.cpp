@@ -60,6 +60,7 @@ const char* KindName(Pen pen, bool chosen)
     case Pen::Circle: return "circle around";
     case Pen::Pencil: return "pencil";
     case Pen::Erased: return chosen ? "erased" : "erased beside chosen";
+    case Pen::HalfErased: return "half erased beside chosen";
     }
     return "?";
 }
@@ -92,10 +93,10 @@ ScanConditions RandomConditions(int dpi, std::mt19937& random)
     conditions.shiftInchesX = 0.3 * unit(random) - 0.15;
     conditions.shiftInchesY = 0.3 * unit(random) - 0.15;
     conditions.upsideDown = random() % 4 == 0;
-    conditions.paper = 215 + static_cast<int>(random() % 41);
-    conditions.noise = static_cast<int>(random() % 16);
+    conditions.paper = 200 + static_cast<int>(random() % 56);
+    conditions.noise = static_cast<int>(random() % 23);
     conditions.photocopy = random() % 6 == 0;
-    conditions.blur = unit(random) * dpi / 300.0;
+    conditions.blur = 1.4 * unit(random) * dpi / 300.0;
     conditions.darkBorder = random() % 5 == 0;
     return conditions;
 }
@@ -149,7 +150,9 @@ void ReadJob(const PageJob& job, const PageReader& reader, const std::vector<std
         ++count.marks;
         const BoxState state = reading->answers[mark.question][mark.answer];
         ++(state == BoxState::Filled ? count.chosen : state == BoxState::Empty ? count.empty : count.doubt);
-        if ((state == BoxState::Filled) != mark.chosen)
+        // A mark rubbed out in part is for the teacher to look at: a doubt.
+        const bool misread = mark.mark.pen == Pen::HalfErased ? state != BoxState::Doubt : (state == BoxState::Filled) != mark.chosen;
+        if (misread)
             Misread(job, "question " + std::to_string(mark.question + 1), mark, state == BoxState::Filled ? "chosen" : state == BoxState::Empty ? "empty" : "a doubt");
     }
 }
@@ -179,6 +182,8 @@ void PrintTable(Tally& tally)
     const KindCount& crosses = tally.kinds[Pen::Cross];
     std::printf("| ticks or crosses read as empty | %d | 0 |\n", ticks.empty + crosses.empty);
     std::printf("| erased beside chosen read as chosen | %d | 0 |\n", tally.kinds[Pen::Erased].chosen);
+    const KindCount& halfErased = tally.kinds[Pen::HalfErased];
+    std::printf("| half erased beside chosen read as a doubt | %d of %d | all |\n", halfErased.doubt, halfErased.marks);
 }
 
 // The pages of one number mode at every resolution, in batches drawn by the engine on this thread and

@@ -89,3 +89,51 @@ TEST_F(MarkKinds, EachKindIsReadAsATeacherReadsIt)
         }
     }
 }
+
+// Two marks in one question: a clean erasure beside a mark is not chosen, a mark rubbed out only in
+// part beside one is for the teacher to look at twice, and two clear marks of any kinds are two
+// answers.
+TEST_F(MarkKinds, TwoMarksInAQuestionAreReadAsATeacherReadsThem)
+{
+    const SheetLayout layout(m_settings);
+    const PageReader reader(layout, m_settings.m_nStudentNumberMode, nullptr);
+    const struct {
+        const char* name;
+        Pen first, second;
+        BoxState secondRead; // the first is chosen in every case
+    } cases[] = {
+        { "erasure beside a fill", Pen::Fill, Pen::Erased, BoxState::Empty },
+        { "erasure beside a cross", Pen::Cross, Pen::Erased, BoxState::Empty },
+        { "half erasure beside a fill", Pen::Fill, Pen::HalfErased, BoxState::Doubt },
+        { "half erasure beside a tick", Pen::Tick, Pen::HalfErased, BoxState::Doubt },
+        { "tick beside a fill", Pen::Fill, Pen::Tick, BoxState::Filled },
+        { "half fill beside a cross", Pen::Cross, Pen::HalfFill, BoxState::Filled },
+    };
+    constexpr int kQuestionsPerCase = 4;
+    unsigned seed = 70;
+    for (const ScanConditions& conditions : kResolutions) {
+        std::vector<PenMark> marks;
+        for (int c = 0; c < static_cast<int>(std::size(cases)); ++c) {
+            for (int i = 0; i < kQuestionsPerCase; ++i) {
+                const int question = c * kQuestionsPerCase + i;
+                const int column = question / SheetLayout::kQuestionsPerColumn, row = question % SheetLayout::kQuestionsPerColumn;
+                marks.push_back({ layout.answerBox(column, row, i % 3), cases[c].first });
+                marks.push_back({ layout.answerBox(column, row, i % 3 + 2), cases[c].second });
+            }
+        }
+        const int quality = 60 + static_cast<int>(seed * 11 % 36);
+        const GreyImage page = ThroughJpeg(SimulateScan(*m_engine.m_pSheet, marks, conditions, seed++), quality, "page.jpg");
+        const std::string where = std::to_string(conditions.dotsPerInch) + " dpi, JPEG " + std::to_string(quality);
+
+        const std::optional<PageReading> reading = reader.read(page);
+
+        ASSERT_TRUE(reading) << where;
+        for (int c = 0; c < static_cast<int>(std::size(cases)); ++c) {
+            for (int i = 0; i < kQuestionsPerCase; ++i) {
+                const std::vector<BoxState>& boxes = reading->answers[static_cast<std::size_t>(c * kQuestionsPerCase + i)];
+                EXPECT_EQ(boxes[i % 3], BoxState::Filled) << cases[c].name << ", the first, at " << where;
+                EXPECT_EQ(boxes[i % 3 + 2], cases[c].secondRead) << cases[c].name << ", the second, at " << where;
+            }
+        }
+    }
+}
