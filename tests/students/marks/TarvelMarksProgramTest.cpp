@@ -24,7 +24,9 @@ TEST(TarvelMarksProgram, AFileArgumentIsOpenedAtOnce)
     std::filesystem::copy_file(TEST_DATA_DIR "/files/fr-identite.htm", "scans/Chimie - notes.htm");
     WriteBytes("language.cfg", "FR");
 
-    const std::string command = "QT_QPA_PLATFORM=xcb xvfb-run -a sh " TEST_DATA_DIR
+    // A sanitized program keeps the system libraries' lasting allocations out of its leak report.
+    const std::string command = "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=" TEST_DATA_DIR
+                                "/../../support/lsan-real-display.supp\" QT_QPA_PLATFORM=xcb xvfb-run -a sh " TEST_DATA_DIR
                                 "/save_from_the_marks_editor.sh program/tarvel-marks 'scans/Chimie - notes.htm' 2>errors.txt";
     const int status = std::system(command.c_str());
 

@@ -37,11 +37,12 @@ void whenReady(std::function<bool()> ready, std::function<void()> action)
 
 } // namespace
 
-// Fontconfig keeps its caches for the life of the process, which the leak checker of the
-// sanitizer build reports as leaks of every test that shows a window.
+// Fontconfig keeps its caches for the life of the process, and on a real X server Qt's connection to
+// the session bus keeps its buffers, which the leak checker of the sanitizer build reports as leaks
+// of every test that shows a window.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 QApplication& application()
