@@ -12,7 +12,7 @@ packages=(
   libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-user-dirs
   python3 python3-xlwt python3-openpyxl poppler-utils xvfb xauth locales
   clang-16 libclang-rt-16-dev dpkg-dev file help2man desktop-file-utils appstream lintian
-  xdotool imagemagick lmodern
+  xdotool imagemagick lmodern python3-pil
 )
 
 as_root=()

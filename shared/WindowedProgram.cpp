@@ -6,6 +6,22 @@
 
 #include <QApplication>
 
+namespace {
+
+// What QApplication left of the command line once it took its own options, without this start's.
+std::vector<std::filesystem::path> Operands(int argc, char* argv[], const std::filesystem::path& startFolder)
+{
+    std::vector<std::filesystem::path> operands;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!argument.empty() && argument.front() != '-')
+            operands.push_back((startFolder / std::filesystem::path(argument)).lexically_normal());
+    }
+    return operands;
+}
+
+} // namespace
+
 std::string WindowedProgramUsage(const WindowedProgram& program)
 {
     std::string usage = std::string("Usage: ") + program.name + " [--help | --version]\n\n";
@@ -23,6 +39,8 @@ std::string WindowedProgramUsage(const WindowedProgram& program)
 
 int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program)
 {
+    std::error_code noFolder;
+    const std::filesystem::path startFolder = std::filesystem::current_path(noFolder);
     const ProgramStart start = HandleProgramStart(argc, argv, program.name, WindowedProgramUsage(program));
     if (start.versionPrinted || start.usagePrinted)
         return 0;
@@ -32,5 +50,5 @@ int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program)
         program.prepare();
     if (!start.workingFolderProblem.empty())
         ui::messageBox(start.workingFolderProblem, program.caption, MessageIcon::Error);
-    return program.run();
+    return program.run(Operands(argc, argv, startFolder));
 }

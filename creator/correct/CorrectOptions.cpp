@@ -90,7 +90,8 @@ const char* CorrectUsage()
            "a page without its three corner marks, or a scan that cannot be read, is named there and\n"
            "skipped; a multi-page TIFF cut short is named with the last page it still holds. The\n"
            "marks file appears under its name only once the run has ended, and beside it the answers\n"
-           "file, what was read on every page. The exit status is 0\n"
+           "file, what was read on every page, and its statistics per question as a workbook. The\n"
+           "exit status is 0\n"
            "when every page was read, 1 when one was skipped or nothing could be marked, 2 for a\n"
            "command-line error.\n",
         { ListLanguages("|", "|"),

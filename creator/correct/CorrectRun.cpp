@@ -3,7 +3,9 @@
 #include "creator/answers/AnswersFile.h"
 #include "creator/batch/AnswerKey.h"
 #include "creator/batch/ToolProject.h"
+#include "creator/answers/AnswersWorkbook.h"
 #include "creator/correct/CorrectTexts.h"
+#include "creator/correct/CorrectionSetup.h"
 #include "creator/correct/PageAnswers.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
@@ -32,71 +34,6 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 // Far above the answers of thousands of pages of a hundred questions.
 constexpr std::uintmax_t kLargestAnswersFile = 64 << 20;
-
-GreyImage SheetImage(const SheetBitmap& sheet)
-{
-    GreyImage image(SheetBitmap::kWidth, SheetBitmap::kHeight, 255);
-    const std::vector<std::uint32_t> rows = sheet.rgbRows(0, SheetBitmap::kHeight);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        image.pixels[i] = static_cast<std::uint8_t>(rows[i] >> 8 & 0xFF);
-    return image;
-}
-
-// The sheet the key is read from: the engine's sheet marked with --key, or the correction model.
-std::optional<GreyImage> KeySheet(const CorrectOptions& options, SheetEngine& engine, const SheetLayout& layout,
-    const LanguageCode& language, ConsoleReporter& reporter)
-{
-    if (options.key) {
-        const AnswerKey key(*options.key);
-        if (const auto problem = key.problem(layout, KeyLength::EveryQuestion, language)) {
-            showError(reporter, *problem, language);
-            return std::nullopt;
-        }
-        key.markOn(engine, layout);
-        return SheetImage(*engine.m_pSheet);
-    }
-    const auto format = OutputFormatFor(engine.settings().m_nOutputFormat);
-    const std::string model = engine.settings().m_strCorrectionModelName + std::string(format ? format->extension : ".bmp");
-    ScanDocument file;
-    std::optional<GreyImage> image = file.open(filenames::nativePath(model)) ? file.page(0) : std::nullopt;
-    if (!image)
-        showError(reporter, NoCorrectionModelText(language, model), language);
-    return image;
-}
-
-std::optional<CorrectionKey> ReadKey(const GreyImage& sheet, const PageReader& reader, std::string_view name,
-    const LanguageCode& language, ConsoleReporter& reporter)
-{
-    const std::optional<PageReading> reading = reader.read(sheet);
-    std::optional<CorrectionKey> key = reading ? CorrectionKey::FromReading(*reading) : std::nullopt;
-    if (!key)
-        showError(reporter, ModelUnreadableText(language, name), language);
-    return key;
-}
-
-std::optional<std::vector<StudentRecord>> ClassList(const LanguageCode& language)
-{
-    StudentsFileReader reader;
-    if (!reader.open(filenames::nativePath(StudentsFileName(language))))
-        return std::nullopt;
-    std::vector<StudentRecord> students;
-    int line = 0;
-    for (std::optional<StudentRecord> student; reader.nextLine(line, student);) {
-        if (student)
-            students.push_back(*student);
-    }
-    return students;
-}
-
-// The link is the scan's path from the marks file's folder, with the page when it has several.
-std::string ScanLink(const ScanPage& page, const std::filesystem::path& marksFolder)
-{
-    std::error_code error;
-    std::filesystem::path relative = std::filesystem::relative(page.file, marksFolder, error);
-    if (error || relative.empty())
-        relative = page.file;
-    return MarksFileLink(filenames::windows1252Name(relative.generic_string()), page.index, page.pageCount);
-}
 
 // A name that the marks file cannot hold as it is gets a look-alike there; the teacher is told which.
 void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& language, ConsoleReporter& reporter)
@@ -144,15 +81,6 @@ std::optional<AnswersTable> EarlierAnswers(const std::filesystem::path& file, co
         showError(reporter, AnswersFileKeptText(language, AnswersFile::problemText(language, name, problem)), language);
     replaceable = table.has_value();
     return table;
-}
-
-std::string StudentName(const std::optional<std::vector<StudentRecord>>& students, std::optional<int> number)
-{
-    for (const StudentRecord& student : students ? *students : std::vector<StudentRecord> {}) {
-        if (number == student.number)
-            return student.familyName + " " + student.firstName;
-    }
-    return {};
 }
 
 // Names the questions and digit columns of a doubtful page, so that the teacher knows where to look.
@@ -217,29 +145,16 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
         ? Absolute(*options.out, start).lexically_normal()
         : std::filesystem::current_path() / filenames::nativePath(settings.m_strProjectName + std::string(MarksFileSuffix(language)));
 
-    SheetEngine engine(settings, language, reporter);
-    if (!engine.InitSheetEngine() || !engine.RenderSheet(-1))
+    std::unique_ptr<CorrectionSetup> setup = CorrectionSetup::start(settings, language, options.key, reporter);
+    if (!setup)
         return kFailure;
-    const SheetLayout layout(settings);
-    const PageReader keyReader(layout, settings.m_nStudentNumberMode, nullptr);
-    const std::optional<GreyImage> keySheet = KeySheet(options, engine, layout, language, reporter);
-    const std::optional<CorrectionKey> key = keySheet
-        ? ReadKey(*keySheet, keyReader, options.key ? *options.key : settings.m_strCorrectionModelName, language, reporter)
-        : std::nullopt;
-    if (!key) {
-        engine.ShutdownSheetEngine();
-        return kFailure;
-    }
-    std::optional<PrintedDigits> printedDigits;
-    if (settings.m_nStudentNumberMode == StudentNumberMode::kHandwrittenDigits)
-        printedDigits.emplace(engine);
-    const PageReader reader(layout, settings.m_nStudentNumberMode, printedDigits ? &*printedDigits : nullptr);
+    const SheetLayout& layout = setup->layout();
+    const CorrectionKey& key = setup->key();
 
     int failures = 0;
     std::vector<ScanPage> pages = ListScanPages(scans, start, language, reporter, failures);
     const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    failures += ReadScanPages(pages, reader, jobs, language, reporter);
-    engine.ShutdownSheetEngine();
+    failures += ReadScanPages(pages, setup->reader(), jobs, language, reporter, reporter);
     // A table of absent students would replace the marks of an earlier run for nothing.
     if (std::none_of(pages.begin(), pages.end(), [](const ScanPage& page) { return page.reading.has_value(); })) {
         showError(reporter, NoPageReadText(language, filenames::windows1252Name(out)), language);
@@ -271,7 +186,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     std::vector<MarkedPage> marked;
     for (std::size_t i = 0; i < readPages.size(); ++i) {
         const PageReading settled = SettledReading(*readPages[i]->reading, answers[i]);
-        const int right = key->rightAnswers(settled);
+        const int right = key.rightAnswers(settled);
         answers[i].points = right;
         answers[i].name = StudentName(students, settled.studentNumber);
         ReportDoubts(settled, readPages[i]->name, language, reporter);
@@ -290,9 +205,21 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
         showError(reporter, SkippedPagesText(language, filenames::windows1252Name(out.filename()), skipped), language);
     if (!answersReplaceable)
         return kFailure;
-    if (const auto problem = WriteRunFile(answersFile, AnswersFile::bytes({ layout.questionCount(), answers }, language))) {
+    const AnswersTable table { layout.questionCount(), answers };
+    if (const auto problem = WriteRunFile(answersFile, AnswersFile::bytes(table, language))) {
         showError(reporter,
             AnswersFileFailedText(language, filenames::windows1252Name(answersFile), SystemReasonText(language, *problem)), language);
+        return kFailure;
+    }
+    const std::filesystem::path workbookFile
+        = out.parent_path() / filenames::nativePath(settings.m_strProjectName + AnswersWorkbook::suffix(language));
+    if (const filewriting::WriteResult workbook = AnswersWorkbook(table, key.letters(), layout.answerCount(), language).write(workbookFile);
+        !workbook.ok()) {
+        const std::error_code reason = workbook.failure == filewriting::WriteFailure::ReadOnly
+            ? std::make_error_code(std::errc::permission_denied)
+            : std::error_code(workbook.errorNumber, std::generic_category());
+        showError(reporter, WorkbookFailedText(language, filenames::windows1252Name(workbookFile), SystemReasonText(language, reason)),
+            language);
         return kFailure;
     }
     return failures == 0 ? kSuccess : kFailure;

@@ -167,6 +167,13 @@ std::string SkippedPagesText(const LanguageCode& language, std::string_view mark
     return substitute(pattern.in(language, kOrder), { marksFile, list });
 }
 
+std::string WorkbookFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
+{
+    constexpr LocalizedText pattern { "Impossible d'écrire les statistiques des réponses %1 : %2"_w1252,
+        "Unable to write the statistics of the answers %1: %2", "Imposible escribir las estadísticas de las respuestas %1: %2"_w1252 };
+    return substitute(pattern.in(language, kOrder), { file, reason });
+}
+
 std::string AnswersFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
 {
     constexpr LocalizedText pattern { "Impossible d'écrire le fichier des réponses %1 : %2"_w1252,

@@ -28,6 +28,7 @@ std::string DoubtsText(const LanguageCode& language, std::string_view page, cons
 std::string QuestionPlace(const LanguageCode& language, int question);
 std::string DigitPlace(const LanguageCode& language, int position);
 std::string SkippedPagesText(const LanguageCode& language, std::string_view marksFile, const std::vector<std::string>& pages);
+std::string WorkbookFailedText(const LanguageCode& language, std::string_view file, std::string_view reason);
 std::string AnswersFileFailedText(const LanguageCode& language, std::string_view file, std::string_view reason);
 std::string AnswersFileUnreadableText(const LanguageCode& language, std::string_view file, std::string_view reason);
 // An earlier answers file that cannot be read, and is therefore not replaced.

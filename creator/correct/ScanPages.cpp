@@ -51,7 +51,7 @@ std::vector<ListedScan> ExpandFolders(const std::vector<std::filesystem::path>& 
 } // namespace
 
 std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& scans, const std::filesystem::path& start,
-    const LanguageCode& language, ConsoleReporter& reporter, int& failures)
+    const LanguageCode& language, MessageSink& messages, int& failures)
 {
     std::vector<ScanPage> pages;
     for (const auto& [file, isFolder] : ExpandFolders(scans)) {
@@ -59,22 +59,22 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
         const bool inside = !relative.empty() && *relative.begin() != "..";
         const std::string shown = filenames::windows1252Name(inside ? relative : file);
         if (isFolder) {
-            showError(reporter, SubfolderSkippedText(language, shown), language);
+            showError(messages, SubfolderSkippedText(language, shown), language);
             ++failures;
             continue;
         }
         ScanDocument document;
         if (!document.open(file)) {
-            showError(reporter, ScanUnreadableText(language, shown), language);
+            showError(messages, ScanUnreadableText(language, shown), language);
             ++failures;
             continue;
         }
         const int count = document.pageCount();
         if (count == 0) {
-            showError(reporter, ScanWithoutPagesText(language, shown), language);
+            showError(messages, ScanWithoutPagesText(language, shown), language);
             ++failures;
         } else if (document.isCut()) {
-            showError(reporter, ScanCutText(language, shown, count), language);
+            showError(messages, ScanCutText(language, shown, count), language);
             ++failures;
         }
         for (int index = 0; index < count; ++index)
@@ -84,12 +84,12 @@ std::vector<ScanPage> ListScanPages(const std::vector<std::filesystem::path>& sc
 }
 
 int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jobs, const LanguageCode& language,
-    ConsoleReporter& reporter)
+    MessageSink& messages, ProgressSink& progress, std::stop_token stop)
 {
     std::atomic<std::size_t> next { 0 };
     std::mutex reporting;
     int finished = 0, skipped = 0;
-    reporter.setRange(static_cast<int>(pages.size()));
+    progress.setRange(static_cast<int>(pages.size()));
     // Each worker keeps its scan open while its pages follow, so a multi-page TIFF is opened once a
     // worker and walked forward: the pages are handed out in order, so a worker's pages of one scan
     // come in order too.
@@ -97,7 +97,7 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
         ScanDocument document;
         const std::filesystem::path* openFile = nullptr;
         bool opened = false;
-        for (std::size_t i = next++; i < pages.size(); i = next++) {
+        for (std::size_t i = next++; i < pages.size() && !stop.stop_requested(); i = next++) {
             ScanPage& page = pages[i];
             if (!openFile || *openFile != page.file) {
                 opened = document.open(page.file);
@@ -111,13 +111,13 @@ int ReadScanPages(std::vector<ScanPage>& pages, const PageReader& reader, int jo
             const std::lock_guard lock(reporting);
             ++finished;
             if (tooLarge)
-                showError(reporter, PageTooLargeText(language, page.name, size->width, size->height), language);
+                showError(messages, PageTooLargeText(language, page.name, size->width, size->height), language);
             else if (!image)
-                showError(reporter, PageUnreadableText(language, page.name), language);
+                showError(messages, PageUnreadableText(language, page.name), language);
             else if (!page.reading)
-                showError(reporter, NoCornerMarksText(language, page.name), language);
+                showError(messages, NoCornerMarksText(language, page.name), language);
             skipped += page.reading ? 0 : 1;
-            reporter.setPosition(finished, page.name, page.reading.has_value());
+            progress.setPosition(finished, page.name, page.reading.has_value());
         }
     };
     const int threads = std::max(1, std::min(jobs, static_cast<int>(pages.size())));

@@ -20,10 +20,10 @@
 // the order of the sheets. The settings and the language must not change from the check until
 // GenerateModels returns.
 
-#include "creator/engine/ImageExporter.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/ProgressSink.h"
 #include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetImageFile.h"
 #include "creator/engine/SheetWriters.h"
 #include "creator/engine/WriteFailures.h"
 

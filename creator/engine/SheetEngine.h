@@ -4,7 +4,7 @@
 // sheet from the settings (RenderSheet) and fills or empties the answer box under a point
 // (MarkAnswerAt). It reads the settings and the language code that its owner keeps and changes
 // neither; it reports through a MessageSink and knows no window. Writing image files is
-// ModelGenerator's and ImageExporter's work.
+// ModelGenerator's work (WriteSheetImage).
 
 #include "creator/engine/SheetSettings.h"
 #include "platform/gfx/SheetBitmap.h"

@@ -25,6 +25,20 @@ std::optional<CorrectionKey> CorrectionKey::FromReading(const PageReading& model
     return key;
 }
 
+std::vector<std::string> CorrectionKey::letters() const
+{
+    std::vector<std::string> letters;
+    for (const auto& right : m_right) {
+        std::string question;
+        for (std::size_t answer = 0; answer < right.size(); ++answer) {
+            if (right[answer])
+                question += static_cast<char>('A' + answer);
+        }
+        letters.push_back(question);
+    }
+    return letters;
+}
+
 int CorrectionKey::rightAnswers(const PageReading& page) const
 {
     int right = 0;

@@ -15,6 +15,8 @@ public:
     static std::optional<CorrectionKey> FromReading(const PageReading& model);
 
     int questionCount() const { return static_cast<int>(m_right.size()); }
+    // The right letters of each question, in alphabetical order ("" for a question without any).
+    std::vector<std::string> letters() const;
     // How many questions of the page have exactly the key's boxes filled.
     int rightAnswers(const PageReading& page) const;
 

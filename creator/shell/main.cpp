@@ -19,5 +19,5 @@ int main(int argc, char* argv[])
                 if (qEnvironmentVariableIsSet(ConsoleMessageBoxes::kEnvironmentVariable))
                     ui::Service<ui::MessageBoxService>::install(&consoleMessages);
             },
-            [] { return COrdalonApp().InitInstance(); } });
+            [](const auto&) { return COrdalonApp().InitInstance(); } });
 }

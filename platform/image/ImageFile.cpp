@@ -90,13 +90,6 @@ ImageFile::~ImageFile()
     release();
 }
 
-bool ImageFile::load(const std::filesystem::path& file, ImageFormat format)
-{
-    release();
-    m_image = FreeImage_Load(libraryFormat(format).format, file.c_str(), 0);
-    return m_image != nullptr;
-}
-
 bool ImageFile::loadEncoded(std::vector<unsigned char> bytes, ImageFormat format)
 {
     release();

@@ -1,9 +1,9 @@
 #pragma once
-// An image held by the image library, for turning the BMP images the sheet engine makes, on disk or
-// in memory, into other formats. The library is started with only the formats built into it (no
+// An image held by the image library, for turning the BMP images the sheet engine makes in memory
+// into other formats. The library is started with only the formats built into it (no
 // external plug-ins) and stopped once; ImageFile objects live between the two. An ImageFile owns
 // the pixels it loaded and releases them when released or destroyed. Loading and saving can fail
-// (missing or unreadable file, unwritable folder, full disk); both report it by their result and
+// (bytes that are no image, unwritable folder, full disk); both report it by their result and
 // print nothing. A save that fails leaves no half-written file (see filewriting::writeWholeFile).
 // A save uses the format's default options but for those that ImageSaveOptions asks for.
 
@@ -38,8 +38,7 @@ public:
     ImageFile(const ImageFile&) = delete;
     ImageFile& operator=(const ImageFile&) = delete;
 
-    bool load(const std::filesystem::path& file, ImageFormat format);
-    // The same image as load() gives for a file holding these bytes.
+    // The image of a file holding these bytes.
     bool loadEncoded(std::vector<unsigned char> bytes, ImageFormat format);
     bool isLoaded() const { return m_image != nullptr; }
     // An image the library cannot encode fails as a lack of memory (ENOMEM), the one way a loaded

@@ -169,7 +169,8 @@ WriteResult ReplacingFile::fail(WriteFailure failure, int errorNumber)
 }
 
 // A part of the bytes would pass for the whole file, so what was begun here goes: the temporary, or,
-// written in place, the name itself.
+// written in place, the link that named the device. A device's own name is never removed: it is the
+// system's, not a file of ours.
 void ReplacingFile::discard()
 {
     if (m_file) {
@@ -179,7 +180,10 @@ void ReplacingFile::discard()
     if (m_writtenPath.empty())
         return;
     std::error_code ignored;
-    std::filesystem::remove(m_inPlace ? m_finalPath : m_writtenPath, ignored);
+    if (!m_inPlace)
+        std::filesystem::remove(m_writtenPath, ignored);
+    else if (std::filesystem::is_symlink(std::filesystem::symlink_status(m_finalPath, ignored)))
+        std::filesystem::remove(m_finalPath, ignored);
     m_writtenPath.clear();
 }
 

@@ -10,6 +10,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// A device, or a link to one, has no folder entry of its own to replace, and the name is the user's.
+bool isDevice(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+        && !std::filesystem::is_directory(status);
+}
+
+} // namespace
+
 TextFile::~TextFile()
 {
     close();
@@ -22,18 +35,31 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
         errno = EACCES;
         return false;
     }
-    const FileOpening opening = mode == Mode::Read ? FileOpening::Read
-        : mode == Mode::Write                      ? FileOpening::Create
-                                                   : FileOpening::ReadWrite;
-    int errorNumber = 0;
-    m_file = OpenRegularFile(path, opening, errorNumber);
-    // Callers word the system's reason from errno, as after a plain fopen.
-    if (!m_file)
-        errno = errorNumber;
     m_path = path;
     m_writeFailed = false;
+    // Callers word the system's reason from errno, as after a plain fopen.
+    if (mode == Mode::Write && !isDevice(path)) {
+        // A killed write of the same file left its temporary; nothing else would ever remove it.
+        filewriting::removeDeadLeftovers(path.parent_path(),
+            [&](std::string_view finalName) { return finalName == path.filename().string(); });
+        auto file = std::make_unique<filewriting::ReplacingFile>(path);
+        const filewriting::WriteResult opened = file->open();
+        if (!opened.ok()) {
+            errno = opened.failure == filewriting::WriteFailure::ReadOnly ? EACCES : opened.errorNumber;
+            return false;
+        }
+        m_replacing = std::move(file);
+        return true;
+    }
+    const FileOpening opening = mode == Mode::Read ? FileOpening::Read
+        : mode == Mode::ReadUpdate || mode == Mode::Append ? FileOpening::ReadWrite
+                                                           : FileOpening::Create;
+    int errorNumber = 0;
+    m_file = OpenRegularFile(path, opening, errorNumber);
+    if (!m_file)
+        errno = errorNumber;
     std::error_code sizeError;
-    if (m_file && mode != Mode::Write && std::filesystem::file_size(path, sizeError) > kLargestRead)
+    if (m_file && opening != FileOpening::Create && std::filesystem::file_size(path, sizeError) > kLargestRead)
         close();
     if (m_file && mode == Mode::Append)
         std::fseek(m_file, 0, SEEK_END);
@@ -42,6 +68,13 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
 
 bool TextFile::close()
 {
+    if (m_replacing) {
+        const filewriting::WriteResult committed = m_replacing->commit();
+        m_replacing.reset();
+        if (!committed.ok())
+            errno = committed.errorNumber;
+        return committed.ok();
+    }
     if (!m_file)
         return true;
     const bool closed = std::fclose(m_file) == 0;
@@ -51,6 +84,18 @@ bool TextFile::close()
 
 bool TextFile::write(std::string_view text)
 {
+    if (m_replacing) {
+        std::string onDisk;
+        onDisk.reserve(text.size());
+        for (const char c : text) {
+            if (c == '\n')
+                onDisk.push_back('\r');
+            onDisk.push_back(c);
+        }
+        if (!m_replacing->write(onDisk).ok())
+            m_writeFailed = true;
+        return !m_writeFailed;
+    }
     if (!m_file)
         return false;
     for (const char c : text) {
@@ -64,6 +109,8 @@ bool TextFile::write(std::string_view text)
 
 bool TextFile::writeWholeOrNothing(std::string_view text)
 {
+    if (m_replacing)
+        return write(text);
     if (!m_file)
         return false;
     const long size = std::ftell(m_file);
@@ -89,6 +136,8 @@ void TextFile::cutBackTo(long size)
 
 bool TextFile::flush()
 {
+    if (m_replacing)
+        return !m_writeFailed;
     if (!m_file)
         return false;
     if (std::fflush(m_file) != 0)
@@ -98,6 +147,8 @@ bool TextFile::flush()
 
 bool TextFile::sync()
 {
+    if (m_replacing)
+        return flush();
     if (!flush() || ::fsync(::fileno(m_file)) != 0)
         m_writeFailed = true;
     return !m_writeFailed;

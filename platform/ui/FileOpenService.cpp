@@ -15,10 +15,24 @@ class QtFileOpen : public FileOpenService {
 public:
     std::optional<std::string> choose(const FileOpenRequest& request) override
     {
+        const std::vector<std::string> chosen = chosenIn(request, request.purpose == FileDialogPurpose::Folder
+                ? QFileDialog::Directory
+                : request.purpose == FileDialogPurpose::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        return chosen.empty() ? std::nullopt : std::optional(chosen.front());
+    }
+
+    std::vector<std::string> chooseSeveral(const FileOpenRequest& request) override
+    {
+        return chosenIn(request, QFileDialog::ExistingFiles);
+    }
+
+private:
+    static std::vector<std::string> chosenIn(const FileOpenRequest& request, QFileDialog::FileMode mode)
+    {
         QFileDialog dialog(request.owner);
         const bool save = request.purpose == FileDialogPurpose::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setFileMode(mode);
         dialog.setNameFilters(nameFilters(request.filter));
         QString extension = toQt(request.defaultExtension);
         if (extension.startsWith(u'.'))
@@ -31,9 +45,12 @@ public:
         dialog.setDirectory(QString::fromStdString(folder.string()));
         if (save && folder != filenames::nativePath(request.initialFolder))
             dialog.selectFile(QString::fromStdString(filenames::nativePath(request.initialFolder).filename().string()));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return filenames::windows1252Name(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
+        std::vector<std::string> chosen;
+        if (dialog.exec() == QDialog::Accepted) {
+            for (const QString& file : dialog.selectedFiles())
+                chosen.push_back(filenames::windows1252Name(std::filesystem::path(file.toStdString())));
+        }
+        return chosen;
     }
 };
 
@@ -72,6 +89,17 @@ std::optional<std::string> chooseFileToOpen(const FileOpenRequest& request)
 std::optional<std::string> chooseFileToSave(FileOpenRequest request)
 {
     request.purpose = FileDialogPurpose::Save;
+    return Service<FileOpenService>::current().choose(request);
+}
+
+std::vector<std::string> chooseFilesToOpen(const FileOpenRequest& request)
+{
+    return Service<FileOpenService>::current().chooseSeveral(request);
+}
+
+std::optional<std::string> chooseFolder(FileOpenRequest request)
+{
+    request.purpose = FileDialogPurpose::Folder;
     return Service<FileOpenService>::current().choose(request);
 }
 

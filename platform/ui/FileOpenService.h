@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -24,6 +25,7 @@ enum : unsigned {
 enum class FileDialogPurpose {
     Open, // an existing file
     Save, // a new name or one to replace, which the dialog confirms
+    Folder, // an existing folder
 };
 
 struct FileOpenRequest {
@@ -40,6 +42,13 @@ public:
     virtual ~FileOpenService() = default;
     // The chosen file's full path (Windows-1252), or none when the user cancelled.
     virtual std::optional<std::string> choose(const FileOpenRequest& request) = 0;
+    // Several existing files chosen at once (Windows-1252 full paths), none when the user cancelled.
+    // A service that chooses one file at a time answers with that file.
+    virtual std::vector<std::string> chooseSeveral(const FileOpenRequest& request)
+    {
+        std::optional<std::string> chosen = choose(request);
+        return chosen ? std::vector<std::string> { std::move(*chosen) } : std::vector<std::string> {};
+    }
     // A QFileDialog.
     static FileOpenService& standard();
 
@@ -50,5 +59,9 @@ public:
 std::optional<std::string> chooseFileToOpen(const FileOpenRequest& request);
 // The request's purpose is Save; the current folder stays as it was.
 std::optional<std::string> chooseFileToSave(FileOpenRequest request);
+// Several files to open at once; the current folder stays as it was.
+std::vector<std::string> chooseFilesToOpen(const FileOpenRequest& request);
+// The request's purpose is Folder; the current folder stays as it was.
+std::optional<std::string> chooseFolder(FileOpenRequest request);
 
 } // namespace ui

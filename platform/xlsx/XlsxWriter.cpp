@@ -55,26 +55,62 @@ std::string cellText(std::string_view windows1252)
     return cp1252::toUtf8(officexml::escapeUnderscores(text));
 }
 
-void writeRows(lxw_worksheet* sheet, const WorkbookContents& contents, lxw_format* bold)
+// The cell formats of a workbook: the headers' bold, and the highlight made at its first use, so
+// that a workbook without highlighted cells holds no format it does not use.
+class CellFormats {
+public:
+    explicit CellFormats(lxw_workbook* workbook)
+        : m_workbook(workbook)
+        , m_bold(workbook_add_format(workbook))
+    {
+        format_set_bold(m_bold);
+    }
+
+    lxw_format* of(const WorkbookCell& cell, std::size_t row)
+    {
+        if (cell.look == CellLook::Highlighted)
+            return highlight();
+        return row == 0 && !cell.number ? m_bold : nullptr;
+    }
+
+private:
+    lxw_format* highlight()
+    {
+        if (!m_highlight) {
+            m_highlight = workbook_add_format(m_workbook);
+            format_set_bg_color(m_highlight, 0xFFC7CE);
+            format_set_font_color(m_highlight, 0x9C0006);
+        }
+        return m_highlight;
+    }
+
+    lxw_workbook* m_workbook;
+    lxw_format* m_bold;
+    lxw_format* m_highlight = nullptr;
+};
+
+void writeRows(lxw_worksheet* sheet, const WorkbookRows& rows, CellFormats& formats)
 {
-    for (std::size_t row = 0; row < contents.rows.size(); ++row) {
-        for (std::size_t column = 0; column < contents.rows[row].size(); ++column) {
-            const WorkbookCell& cell = contents.rows[row][column];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const WorkbookCell& cell = rows[row][column];
             const auto r = static_cast<lxw_row_t>(row);
             const auto c = static_cast<lxw_col_t>(column);
             if (cell.number)
-                worksheet_write_number(sheet, r, c, *cell.number, nullptr);
+                worksheet_write_number(sheet, r, c, *cell.number, formats.of(cell, row));
             else if (!cell.text.empty())
-                worksheet_write_string(sheet, r, c, cellText(cell.text).c_str(), row == 0 ? bold : nullptr);
+                worksheet_write_string(sheet, r, c, cellText(cell.text).c_str(), formats.of(cell, row));
+            else if (cell.look == CellLook::Highlighted)
+                worksheet_write_blank(sheet, r, c, formats.of(cell, row));
         }
     }
 }
 
 // Each column as wide as its longest text, so that no header or name is cut at the next column.
-void fitColumns(lxw_worksheet* sheet, const WorkbookContents& contents)
+void fitColumns(lxw_worksheet* sheet, const WorkbookRows& rows)
 {
     std::vector<std::size_t> widths;
-    for (const auto& row : contents.rows) {
+    for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()), 8);
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], std::min<std::size_t>(row[column].text.size() + 2, 60));
@@ -84,12 +120,20 @@ void fitColumns(lxw_worksheet* sheet, const WorkbookContents& contents)
             static_cast<double>(widths[column]), nullptr);
 }
 
+void addSheet(lxw_workbook* workbook, const WorkbookSheet& contents, CellFormats& formats)
+{
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, cp1252::toUtf8(contents.name).c_str());
+    writeRows(sheet, contents.rows, formats);
+    fitColumns(sheet, contents.rows);
+}
+
 void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
 {
     const ColumnChart& wanted = contents.chart;
     lxw_chart* chart = workbook_add_chart(workbook, LXW_CHART_COLUMN);
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-    const std::string dataSheet = cp1252::toUtf8(contents.sheetName);
+    const std::string dataSheet = cp1252::toUtf8(
+        wanted.dataSheet == 0 ? contents.sheetName : contents.furtherSheets.at(wanted.dataSheet - 1).name);
     const auto first = static_cast<lxw_row_t>(wanted.firstRow), last = static_cast<lxw_row_t>(wanted.lastRow);
     chart_series_set_categories(series, dataSheet.c_str(), first, static_cast<lxw_col_t>(wanted.categoryColumn), last,
         static_cast<lxw_col_t>(wanted.categoryColumn));
@@ -99,9 +143,10 @@ void addChart(lxw_workbook* workbook, const WorkbookContents& contents)
     chart_axis_set_name(chart->x_axis, cp1252::toUtf8(wanted.categoryAxisTitle).c_str());
     chart_axis_set_name(chart->y_axis, cp1252::toUtf8(wanted.valueAxisTitle).c_str());
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    // Values are counts of students: whole steps from 0.
     chart_axis_set_min(chart->y_axis, 0);
-    chart_axis_set_major_unit(chart->y_axis, 1);
+    chart_axis_set_major_unit(chart->y_axis, wanted.valueStep);
+    if (wanted.valueMost)
+        chart_axis_set_max(chart->y_axis, *wanted.valueMost);
     lxw_chartsheet* chartSheet = workbook_add_chartsheet(workbook, cp1252::toUtf8(wanted.sheetName).c_str());
     chartsheet_set_chart(chartSheet, chart);
 }
@@ -157,11 +202,10 @@ FileContents xlsxWorkbookBytes(const WorkbookContents& contents, const std::file
     lxw_workbook* workbook = workbook_new_opt(file.path().c_str(), &options);
     if (!workbook)
         return { {}, errno ? errno : EIO };
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, cp1252::toUtf8(contents.sheetName).c_str());
-    lxw_format* bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    writeRows(sheet, contents, bold);
-    fitColumns(sheet, contents);
+    CellFormats formats(workbook);
+    addSheet(workbook, { contents.sheetName, contents.rows }, formats);
+    for (const WorkbookSheet& further : contents.furtherSheets)
+        addSheet(workbook, further, formats);
     addChart(workbook, contents);
     errno = 0;
     // Closing writes the file; it frees the workbook whatever happens.

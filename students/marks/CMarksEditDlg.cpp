@@ -15,6 +15,7 @@
 #include "students/res/resource.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -130,6 +131,8 @@ bool CMarksEditDlg::OnInitDialog()
     m_btnSave->SetGlyph(IDB_TICK, kTarvelGlyphTransparent);
     m_btnBack->SetGlyph(IDB_CROSS, kTarvelGlyphTransparent);
     AppendLanguageEntry(*this, m_szLanguage);
+    if (m_fileToOpenAtStart)
+        OpenFile(*std::exchange(m_fileToOpenAtStart, std::nullopt));
     return true;
 }
 
@@ -206,11 +209,15 @@ void CMarksEditDlg::OnBrowse()
     request.initialFolder = filenames::windows1252Name(std::filesystem::current_path());
     request.flags = ui::fileOpen::FileMustExist | ui::fileOpen::PathMustExist | ui::fileOpen::HideReadOnly;
     const std::optional<std::string> chosen = ui::chooseFileToOpen(request);
-    if (!chosen)
-        return;
-    m_strFilePath = *chosen;
-    // A file that cannot be opened leaves the list and the table as they were.
-    if (m_editor.OpenMarksFile(filenames::nativePath(m_strFilePath))) {
+    if (chosen)
+        OpenFile(filenames::nativePath(*chosen));
+}
+
+// A file that cannot be opened leaves the list and the table as they were.
+void CMarksEditDlg::OpenFile(const std::filesystem::path& path)
+{
+    m_strFilePath = filenames::windows1252Name(path);
+    if (m_editor.OpenMarksFile(path)) {
         ClearList();
         m_editor.ReadOpenedFileIntoTable();
         MatchColumns();

@@ -60,6 +60,8 @@ public:
     CMarksEditor m_editor;
     // Tarvel's main dialog copies its language code in here at the end of its initialisation.
     LanguageCode& m_szLanguage;
+    // A marks file to read as soon as the dialog opens, as if the teacher had chosen it.
+    std::optional<std::filesystem::path> m_fileToOpenAtStart;
 
 protected:
     const ui::HandlerTable& handlerTable() const override;
@@ -74,6 +76,7 @@ private:
     void SetCell(int listRow, const CListCell& cell);
     void SetCells(const std::vector<ChangedCell>& cells);
     void UpdateAllMarks();
+    void OpenFile(const std::filesystem::path& path);
     std::optional<std::filesystem::path> ChooseReportPath();
 
     std::filesystem::path m_programFolder;

@@ -6,13 +6,14 @@
 #include "students/res/TarvelLook.h"
 #include "students/res/TarvelResources.h"
 
-bool CMarksEditorApp::InitInstance()
+bool CMarksEditorApp::InitInstance(std::optional<std::filesystem::path> file)
 {
     applyTarvelLook();
     registerTarvelResources();
     CMarksEditDlg dialog;
     ReadLanguageCode(dialog.m_szLanguage);
     ui::loadQtTranslations(dialog.m_szLanguage);
+    dialog.m_fileToOpenAtStart = std::move(file);
     dialog.DoModal();
     return false;
 }

@@ -227,7 +227,7 @@ StudentsFile::Opening StudentsFile::openOnFirstSave(StudentForm& form)
         && !filewriting::copyFile(path(), backupPath()).ok())
         return Opening::BackupFailed;
     auto file = std::make_unique<TextFile>();
-    if (!file->open(path(), TextFile::Mode::Write))
+    if (!file->open(path(), TextFile::Mode::Truncate))
         return Opening::NotCreated;
     m_pStudentsFile = std::move(file);
     m_bStudentsFileNotOpened = false;

@@ -38,6 +38,7 @@ const Program kPrograms[] = {
     { ORDALON_PROGRAM, "ordalon", "Draws the answer sheets of a multiple-choice exam" },
     { TARVEL_PROGRAM, "tarvel", "Builds the class list that Ordalon reads" },
     { TARVEL_MARKS_PROGRAM, "tarvel-marks", "Opens Tarvel's marks editor" },
+    { ORDALON_CORRECTION_PROGRAM, "ordalon-correction", "Corrects the scanned answer sheets of an Ordalon project" },
 };
 
 TEST(WindowedPrograms, HelpPrintsTheUsageAndOpensNoWindow)

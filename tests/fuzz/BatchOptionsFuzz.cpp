@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (SheetSettingsProblem(settings, language, SheetFont()))
                 continue;
             const SheetLayout layout(settings);
-            AnswerKey(*parsed.options.key).problem(layout, language);
+            for (const KeyLength length : { KeyLength::UpToTheSheets, KeyLength::EveryQuestion })
+                AnswerKey(*parsed.options.key).problem(layout, length, language);
         }
     }
     return 0;

@@ -4,7 +4,8 @@
 # and every program's manual page are there, it asks for Qt's French and Spanish translations, every
 # program of it answers --version with the package's version and is named in the metainfo, and its
 # ordalon-batch, started from the unpacked tree, generates the example project in a folder of its
-# own with the system's Times New Roman.
+# own with the system's Times New Roman. The correcting window's menu entry, started as a desktop
+# starts it (its Exec line, from the unpacked tree, on a display of xvfb-run), opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -53,6 +54,20 @@ for path in "$work"/root/usr/bin/*; do
   grep -q "<binary>$program</binary>" "$work"/root/usr/share/metainfo/*.metainfo.xml \
     || fail "the AppStream metainfo does not list $program among the binaries it provides"
 done
+
+entry="$work/root/usr/share/applications/ordalon-correction.desktop"
+[ -s "$entry" ] || fail "the package has no menu entry for the correcting window"
+command=$(sed -n 's/^Exec=//p' "$entry")
+mkdir "$work/home"
+cat >"$work/open-entry.sh" <<'STEPS'
+"$@" &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
+kill "$program"
+[ -n "$window" ]
+STEPS
+(cd "$work/home" && HOME="$work/home" xvfb-run -a sh "$work/open-entry.sh" "$work/root/usr/bin/$command" 2>/dev/null) \
+  || fail "the menu entry's command \"$command\" opens no window"
 
 mkdir "$work/exam"
 cp examples/Chimie.ini examples/étudiants.txt examples/language.cfg "$work/exam/"

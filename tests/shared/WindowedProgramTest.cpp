@@ -24,7 +24,7 @@ TEST(WindowedProgram, WritesNumbersInTheCLocaleAndShowsTheUsersDecimalSeparator)
     char* argv[] = { name, nullptr };
     std::string written;
     std::string shownSeparator;
-    const int status = RunWindowedProgram(1, argv, { "tarvel-marks", "Tarvel", "", {}, [&] {
+    const int status = RunWindowedProgram(1, argv, { "tarvel-marks", "Tarvel", "", {}, [&](const auto&) {
         char text[16];
         std::snprintf(text, sizeof text, "%.1f", 12.5);
         written = text;

@@ -120,7 +120,7 @@ void Read(benchmark::State& state, const std::vector<ScanPage> BenchScans::*page
     ConsoleReporter reporter(nowhere);
     for (auto _ : state) {
         std::vector<ScanPage> pages = scans.*pagesOfKind;
-        const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter);
+        const int skipped = ReadScanPages(pages, reader, static_cast<int>(state.range(0)), scans.m_language, reporter, reporter);
         if (skipped != 0)
             state.SkipWithError("a simulated page was not read");
     }
@@ -154,7 +154,7 @@ void ReadTiffPages(benchmark::State& state)
     for (auto _ : state) {
         std::vector<ScanPage> pages = tiffPages;
         // Blank pages have no corner marks: every one is skipped, after it was decoded.
-        if (ReadScanPages(pages, reader, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), scans.m_language, reporter) != pageCount)
+        if (ReadScanPages(pages, reader, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), scans.m_language, reporter, reporter) != pageCount)
             state.SkipWithError("a blank page was read as a sheet");
     }
     std::fclose(nowhere);

@@ -4,13 +4,14 @@
 // converted, deleted) and against the image library's own PNG save of the same sheet, and 500
 // numbered PNG copies on 1, 2, 4, 8 and all threads against 500 pages of PDF, all timed in one run.
 
-#include "creator/engine/ImageExporter.h"
 #include "creator/engine/ModelGenerator.h"
 #include "creator/engine/OutputFormat.h"
 #include "creator/engine/SheetEngine.h"
+#include "creator/engine/SheetImageFile.h"
 #include "creator/engine/SheetLayout.h"
 #include "platform/image/ImageFile.h"
 #include "platform/pdf/SheetPdf.h"
+#include "platform/text/FileReading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,14 @@ public:
     SheetEngine m_engine { m_settings, m_language, m_messages };
     bool m_drawn = false; // else every figure would time an engine that draws nothing
 };
+
+// The image that loading a BMP file gives, as a copy was once made from the BMP it wrote first.
+bool LoadBmpFile(ImageFile& image, const fs::path& file)
+{
+    const FileContents contents = ReadWholeFile(file, 16u << 20);
+    return contents.errorNumber == 0
+        && image.loadEncoded({ contents.bytes.begin(), contents.bytes.end() }, ImageFormat::Bmp);
+}
 
 // False, after telling the benchmark, when the engine could not start or draw the preview.
 bool Drawn(const BenchEngine& bench, benchmark::State& state)
@@ -126,10 +135,9 @@ void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
     if (!Drawn(bench, state))
         return;
     const OutputFormat png = *OutputFormatFor(OutputFormatSetting::kPng);
-    ImageExporter exporter(png, bench.m_language, bench.m_messages);
     bench.m_engine.m_pSheet->saveBmp("bare.bmp");
     ImageFile bare;
-    bare.load("bare.bmp", ImageFormat::Bmp);
+    LoadBmpFile(bare, "bare.bmp");
     using Clock = std::chrono::steady_clock;
     Clock::duration copyTime {};
     Clock::duration throughFileTime {};
@@ -140,7 +148,10 @@ void BM_PngCopyAgainstBarePngSave(benchmark::State& state)
         WriteSheetImage(pixels, "00000001", png);
         const auto copied = Clock::now();
         pixels.saveBmp("00000002.bmp");
-        exporter.ExportImage("00000002.bmp", "00000002", ImageKind::Copy);
+        ImageFile converted;
+        LoadBmpFile(converted, "00000002.bmp");
+        converted.save("00000002.png", ImageFormat::Png);
+        fs::remove("00000002.bmp");
         const auto throughFile = Clock::now();
         bare.save("bare.png", ImageFormat::Png);
         bareTime += Clock::now() - throughFile;

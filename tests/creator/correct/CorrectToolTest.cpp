@@ -224,7 +224,8 @@ TEST_F(CorrectTool, BadPagesAreNamedAndSkippedAndTheOthersStillRead)
     std::set<fs::path> inOut;
     for (const auto& entry : fs::directory_iterator("out"))
         inOut.insert(entry.path().filename());
-    EXPECT_EQ(inOut, (std::set<fs::path> { "class.htm", "Optique - answers.csv" })) << "no partial file is left beside them";
+    EXPECT_EQ(inOut, (std::set<fs::path> { "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }))
+        << "no partial file is left beside them";
 }
 
 // What a folder of scans holds besides files is named, never passed over in silence.
@@ -431,7 +432,7 @@ TEST_F(CorrectTool, AMarksFileCutByAFullDiskOrAKillLeavesTheOlderFileAndNoLeftov
 
         EXPECT_EQ(RunCorrect(arguments).status, 0);
         EXPECT_EQ(ReadMarks("out/class.htm", "EN").size(), 1u);
-        EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "class.htm", "Optique - answers.csv" }));
+        EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }));
     }
 }
 
@@ -466,7 +467,7 @@ TEST_F(CorrectTool, TwoRunsAtOnceEachLandTheirWholeFile)
     EXPECT_EQ(RunCorrect(first).status, 0);
     EXPECT_EQ(ReadBytes("out/class.htm"), ReadBytes("out/alone.htm"));
     EXPECT_NE(ReadBytes("out/class.htm"), secondFile);
-    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm", "Optique - answers.csv" }));
+    EXPECT_EQ(FilesIn("out"), (std::set<std::string> { "alone.htm", "class.htm", "Optique - answers.csv", "Optique - answers.xlsx" }));
 }
 
 TEST_F(CorrectTool, OneThreadAndManyWriteTheSameFile)
@@ -703,4 +704,22 @@ TEST(ToolUsage, EveryLanguageOfTheTableIsOfferedAndAnyOtherRefused)
         }
         EXPECT_NE(refused.errors.find("not \"XX\"."), std::string::npos) << name << " " << refused.errors;
     }
+}
+
+// Beside the answers file goes its statistics workbook, which a reader we did not write opens: the
+// answers of each page, a row of figures per question and the chart of the shares right.
+TEST_F(CorrectTool, TheStatisticsWorkbookGoesBesideTheAnswersFile)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21002, 20), "scans/b.png", ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "Optique.ini", "scans" });
+
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(std::system(SYSTEM_PYTHON3 " " WORKBOOK_DUMP " 'Optique - answers.xlsx' >dump.txt"), 0);
+    const std::string dump = ReadBytes("dump.txt");
+    EXPECT_NE(dump.find("sheet Answers\nNumber\tName\tQ1\t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\n00021001\t\tA\tB\tC\tD\t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\nQ20\tD\t#1\t#0\t#0\t#1\t#0\t#0.5\t#1\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\nchart Statistics!$A$2:$A$21 Statistics!$H$2:$H$21\n"), std::string::npos) << dump;
 }

@@ -3,20 +3,12 @@
 #include "creator/engine/MarkedAnswers.h"
 #include "creator/engine/SheetLayout.h"
 #include "creator/reader/PageReader.h"
+#include "creator/reader/SheetGreyImage.h"
 #include "support/ScanSimulator.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-GreyImage SheetImage(const SheetBitmap& sheet)
-{
-    GreyImage image(SheetBitmap::kWidth, SheetBitmap::kHeight, 255);
-    const std::vector<std::uint32_t> rows = sheet.rgbRows(0, SheetBitmap::kHeight);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        image.pixels[i] = static_cast<std::uint8_t>(rows[i] >> 8 & 0xFF);
-    return image;
-}
 
 class LayoutReading : public EngineFixture {};
 
@@ -41,7 +33,7 @@ TEST_F(LayoutReading, EveryLayoutsCorrectionModelIsReadBoxForBox)
                 }
                 const PageReader reader(layout, mode, nullptr);
                 const bool littleInk = questions <= 15 && answers <= 3 && mode == StudentNumberMode::kNoRecognition;
-                std::vector<GreyImage> pages { SheetImage(*m_engine.m_pSheet) };
+                std::vector<GreyImage> pages { SheetGreyImage(*m_engine.m_pSheet) };
                 if (littleInk)
                     pages.push_back(SimulateScan(*m_engine.m_pSheet, {}, { 150, 1, 0, 0, false, 8, 235, false, 0.5, true }, 3));
                 for (const GreyImage& page : pages) {

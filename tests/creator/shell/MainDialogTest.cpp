@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QSlider>
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -320,13 +319,8 @@ TEST_F(BadInteger, AtSaveStopsTheSaveWithNothingWritten)
 
 TEST_F(MainDialog, QuitEscapeAndTheCloseBoxEndWithoutWritingAnything)
 {
-    const std::pair<const char*, std::function<void(COrdalonDlg&)>> ways[] = {
-        { "Quit", [](COrdalonDlg& shown) { clickOn(shown, ui::IDCANCEL); } },
-        { "Escape", [](COrdalonDlg& shown) { QTest::keyClick(shown.control(IDC_TITLE), Qt::Key_Escape); } },
-        { "close box", [](COrdalonDlg& shown) { shown.window()->close(); } },
-    };
     WriteBytes("language.cfg", "FR");
-    for (const auto& [way, quit] : ways) {
+    for (const auto& [way, quit] : kWaysToQuit) {
         SCOPED_TRACE(way);
         COrdalonDlg shown;
         shown.open();

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Made before any dialog, whose construction loads the icon.
 struct OrdalonEnvironment {
@@ -42,6 +43,13 @@ inline void clickOn(ui::Dialog& dialog, int id)
     const bool hasBox = button && button->isCheckable();
     QTest::mouseClick(control, Qt::LeftButton, {}, hasBox ? QPoint(6, control->height() / 2) : control->rect().center());
 }
+
+// The three ways a teacher leaves the main dialog, each named for a test's trace.
+inline const std::pair<const char*, void (*)(COrdalonDlg&)> kWaysToQuit[] = {
+    { "Quit", [](COrdalonDlg& shown) { clickOn(shown, ui::IDCANCEL); } },
+    { "Escape", [](COrdalonDlg& shown) { QTest::keyClick(shown.control(IDC_TITLE), Qt::Key_Escape); } },
+    { "close box", [](COrdalonDlg& shown) { shown.window()->close(); } },
+};
 
 class OrdalonFixture : public ::testing::Test {
 protected:

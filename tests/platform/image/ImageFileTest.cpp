@@ -1,9 +1,9 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/SheetBitmap.h"
+#include "platform/gfx/SheetPixels.h"
 #include "platform/image/ImageFile.h"
 
 #include "support/CurrentFolder.h"
-#include "support/FileContents.h"
 #include "support/ImagePixels.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,8 @@ TEST_F(ImageFileTest, ConvertsTheBmpOfASheetTopRowFirst)
     SheetBitmap sheet;
     sheet.setPixel(0, 0, kBlack);
     sheet.setPixel(723, 1023, { 255, 0, 0 });
-    ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
     ImageFile converted;
-    ASSERT_TRUE(converted.load("sheet.bmp", ImageFormat::Bmp));
+    ASSERT_TRUE(converted.loadEncoded(sheet.pixels().bmpBytes(), ImageFormat::Bmp));
     ASSERT_TRUE(converted.save("sheet.png", ImageFormat::Png).ok());
 
     const ImagePixels image("sheet.png");
@@ -49,15 +48,14 @@ TEST_F(ImageFileTest, ConvertsTheBmpOfASheetTopRowFirst)
 TEST_F(ImageFileTest, ReportsWhatItCannotLoadOrSave)
 {
     ImageFile image;
-    EXPECT_FALSE(image.load("absent.bmp", ImageFormat::Bmp));
-    WriteBytes("garbage.bmp", "not an image at all");
-    EXPECT_FALSE(image.load("garbage.bmp", ImageFormat::Bmp));
+    EXPECT_FALSE(image.loadEncoded({}, ImageFormat::Bmp));
+    const std::string garbage = "not an image at all";
+    EXPECT_FALSE(image.loadEncoded({ garbage.begin(), garbage.end() }, ImageFormat::Bmp));
     EXPECT_FALSE(image.isLoaded());
     EXPECT_FALSE(image.save("never.png", ImageFormat::Png).ok());
 
     SheetBitmap sheet;
-    ASSERT_TRUE(sheet.saveBmp("sheet.bmp"));
-    ASSERT_TRUE(image.load("sheet.bmp", ImageFormat::Bmp));
+    ASSERT_TRUE(image.loadEncoded(sheet.pixels().bmpBytes(), ImageFormat::Bmp));
     EXPECT_FALSE(image.save("missing/sheet.png", ImageFormat::Png).ok());
     EXPECT_TRUE(image.save("sheet.png", ImageFormat::Png).ok());
 }

@@ -16,6 +16,19 @@ TEST(TextFile, LineFeedsAreWrittenAsCrLf)
     EXPECT_EQ(ReadBytes("out.txt"), "a\tb\r\nc\r\n\r\n");
 }
 
+TEST(TextFile, AFileWrittenReachesItsNameOnlyWhenClosedWhole)
+{
+    ScopedCurrentFolder folder;
+    WriteBytes("language.cfg", "FR");
+    TextFile file;
+    ASSERT_TRUE(file.open("language.cfg", TextFile::Mode::Write));
+    file.write("ES\n");
+    EXPECT_EQ(ReadBytes("language.cfg"), "FR");
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(ReadBytes("language.cfg"), "ES\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
 TEST(TextFile, LinesEndWithCrLfOrLfAndTheLastNeedsNone)
 {
     ScopedCurrentFolder folder;

@@ -7,6 +7,7 @@
 
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/ScopedFrenchLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,6 @@ int CheckAgainstReport(const std::filesystem::path& workbook, const std::filesys
         + workbook.string() + "\" \"" + report.string() + "\"";
     return std::system(command.c_str());
 }
-
-// The process's C locale set to a French one for the life of the object, as a French desktop leaves
-// it for a program that has not put its numbers back to "C".
-class ScopedFrenchLocale {
-public:
-    ScopedFrenchLocale()
-        : m_previous(std::setlocale(LC_ALL, nullptr))
-        , m_set(std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr)
-    {
-    }
-    ~ScopedFrenchLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
-    bool set() const { return m_set; }
-
-private:
-    std::string m_previous;
-    bool m_set;
-};
 
 } // namespace
 

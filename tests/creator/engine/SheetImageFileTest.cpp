@@ -1,12 +1,11 @@
 #include "EngineFixture.h"
 #include "SheetComparison.h"
 
-#include "creator/engine/ImageExporter.h"
+#include "creator/engine/SheetImageFile.h"
 #include "creator/engine/OutputFormat.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FileNames.h"
 
-#include "support/FileContents.h"
 #include "support/ImagePixels.h"
 
 #include <QImage>
@@ -15,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ExportImageTest : public EngineFixture {
+class SheetImageFileTest : public EngineFixture {
 protected:
     void SetUp() override
     {
@@ -24,11 +23,9 @@ protected:
         ASSERT_TRUE(m_engine.RenderSheet(-1));
         m_engine.MarkAnswerAt(400, 500);
     }
-    void writeBmp(const std::string& baseName) { ASSERT_TRUE(m_engine.m_pSheet->saveBmp(baseName + ".bmp")); }
-    bool exportAs(int format, const std::string& baseName, ImageKind kind)
+    bool writeAs(int format, const std::string& baseName)
     {
-        ImageExporter exporter(*OutputFormatFor(format), m_language, m_messages);
-        return exporter.ExportImage(baseName + ".bmp", baseName, kind);
+        return WriteSheetImage(m_engine.m_pSheet->pixels(), baseName, *OutputFormatFor(format)).ok();
     }
     // Empty when the file holds the engine's sheet pixel for pixel, as Qt's own decoders read it: a
     // reader other than the library that wrote the file, as any viewer or scanner software would be.
@@ -49,22 +46,17 @@ protected:
         }
         return {};
     }
-    std::vector<RecordedMessage> conversionError(const char* extension)
-    {
-        return { { std::string("Error during conversion in ") + extension, "Error" } };
-    }
 };
 
 } // namespace
 
-TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
+TEST_F(SheetImageFileTest, EveryFormatReadsBackUnderItsExtensionAndNoBmpIsLeft)
 {
     for (const OutputFormat& format : kOutputFormats) {
         if (!format.conversion)
             continue;
         const std::string extension(format.extension);
-        writeBmp("Modèle");
-        EXPECT_TRUE(exportAs(format.setting, std::string("Modèle"_w1252), ImageKind::Model)) << extension;
+        EXPECT_TRUE(writeAs(format.setting, std::string("Modèle"_w1252))) << extension;
         const fs::path output = std::string("Modèle") + extension;
         EXPECT_FALSE(fs::exists("Modèle.bmp")) << extension;
         if (*format.conversion != ImageFormat::Jpeg) {
@@ -79,34 +71,17 @@ TEST_F(ExportImageTest, EveryFormatReadsBackUnderItsExtensionAndTheBmpIsGone)
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
-TEST_F(ExportImageTest, BmpOutputKeepsTheBmpAndNeverTouchesTheImageLibrary)
+TEST_F(SheetImageFileTest, BmpOutputWritesTheBmpItself)
 {
-    writeBmp("00000001");
-    EXPECT_TRUE(exportAs(0, "00000001", ImageKind::Copy));
+    EXPECT_TRUE(writeAs(0, "00000001"));
     EXPECT_EQ(differenceFromSheet("00000001.bmp"), "");
-    // A missing BMP would fail to load; with BMP output nothing tries.
-    EXPECT_TRUE(exportAs(0, "absent", ImageKind::Copy));
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
 }
 
-TEST_F(ExportImageTest, ABmpThatDoesNotLoadIsReportedOnceAndKeptOnlyForACopy)
-{
-    for (const ImageKind kind : { ImageKind::Model, ImageKind::Copy }) {
-        m_messages.shown.clear();
-        WriteBytes("42.bmp", "BM but nothing else");
-        EXPECT_FALSE(exportAs(4, "42", kind));
-        EXPECT_EQ(m_messages.shown, conversionError(".png"));
-        EXPECT_EQ(fs::exists("42.bmp"), kind == ImageKind::Copy);
-        EXPECT_FALSE(fs::exists("42.png"));
-    }
-}
-
-TEST_F(ExportImageTest, ASaveThatFailsIsReportedOnceAndTheBmpIsDeleted)
+TEST_F(SheetImageFileTest, ASaveThatFailsLeavesNoBmp)
 {
     fs::create_directory("42.tiff");
-    writeBmp("42");
-    EXPECT_FALSE(exportAs(2, "42", ImageKind::Copy));
-    EXPECT_EQ(m_messages.shown, conversionError(".tiff"));
+    EXPECT_FALSE(writeAs(2, "42"));
     EXPECT_FALSE(fs::exists("42.bmp"));
 }
