@@ -9,6 +9,7 @@
 //
 //     creator_correct_accuracy [PAGES_PER_RESOLUTION] [THREADS]
 
+#include "creator/batch/ConsoleReporter.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
@@ -285,7 +286,7 @@ void MeasurePeakMemory(const std::vector<fs::path>& files, const PageReader& rea
             pages.push_back({ file, 0, 1, file.filename().string(), file.filename().string(), std::nullopt });
         }
         ResetPeak();
-        const int skipped = ReadScanPages(pages, reader, threads, language, reporter);
+        const int skipped = ReadScanPages(pages, reader, threads, language, reporter, reporter);
         std::printf("| %d (%d skipped) | %.0f MiB |\n", count, skipped, PeakMebibytes());
     }
     std::fclose(nowhere);
