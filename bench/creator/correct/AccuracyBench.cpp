@@ -3,10 +3,14 @@
 // shifted, on grey paper, with noise, blur and now and then a copier's border, and saved as JPEG of
 // quality 70; half the pages carry their number in the digit grid, half pre-written. For every page
 // the mark read is compared with the teacher's, and every mark with what the teacher reads it as.
-// Then the pages per second that one core reads from 300 dpi PNG scans.
+// Then the pages per second that one core reads from 300 dpi PNG scans, and the process's peak memory
+// once ordalon-correct's page reader has read 50 of them and then 500, which stays flat when a page
+// read leaves nothing behind but its reading.
 //
 //     creator_correct_accuracy [PAGES_PER_RESOLUTION] [THREADS]
 
+#include "creator/batch/ConsoleReporter.h"
+#include "creator/correct/ScanPages.h"
 #include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
 #include "creator/reader/PageReader.h"
@@ -19,11 +23,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -244,8 +250,50 @@ void RunMode(int mode, int pagesPerResolution, int threads, const fs::path& fold
     engine.ShutdownSheetEngine();
 }
 
+// The kernel's peak of the process's resident memory starts again from what it holds now, once the
+// allocator has given back what the pages drawn before left free.
+void ResetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident memory of the process since it was last reset, in MiB, as the kernel counts it.
+double PeakMebibytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+// The peak memory while ordalon-correct's page reader reads 50 pages, and while it reads 500, on
+// `threads`; the pages are the scans given, again and again.
+void MeasurePeakMemory(const std::vector<fs::path>& files, const PageReader& reader, int threads)
+{
+    LanguageCode language;
+    language.assign("EN");
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    ConsoleReporter reporter(nowhere);
+    std::printf("\n| pages read by ordalon-correct's reader, %d threads | peak memory of the process |\n|---|---|\n", threads);
+    std::printf("| none, before | %.0f MiB |\n", (ResetPeak(), PeakMebibytes()));
+    for (const int count : { 50, 500 }) {
+        std::vector<ScanPage> pages;
+        for (int i = 0; i < count; ++i) {
+            const fs::path& file = files[static_cast<std::size_t>(i) % files.size()];
+            pages.push_back({ file, 0, 1, file.filename().string(), file.filename().string(), std::nullopt });
+        }
+        ResetPeak();
+        const int skipped = ReadScanPages(pages, reader, threads, language, reporter, reporter);
+        std::printf("| %d (%d skipped) | %.0f MiB |\n", count, skipped, PeakMebibytes());
+    }
+    std::fclose(nowhere);
+}
+
 // Pages per second on one core: each 300 dpi PNG decoded, its frame found and every box read.
-void MeasureSpeed(const fs::path& folder)
+void MeasureSpeed(const fs::path& folder, int threads)
 {
     LanguageCode language;
     language.assign("EN");
@@ -277,6 +325,7 @@ void MeasureSpeed(const fs::path& folder)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("\n| reading speed, 300 dpi PNG, one core | %.1f pages per second (%d of %d read) | >= 8 |\n",
         kPages / seconds, read, kPages);
+    MeasurePeakMemory(files, reader, threads);
     engine.ShutdownSheetEngine();
 }
 
@@ -294,7 +343,7 @@ int main(int argc, char** argv)
     for (const int mode : { StudentNumberMode::kDigitsWithBoxes, StudentNumberMode::kHandwrittenDigits })
         RunMode(mode, pagesPerResolution, threads, folder, tally);
     PrintTable(tally);
-    MeasureSpeed(folder);
+    MeasureSpeed(folder, threads);
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
     return 0;

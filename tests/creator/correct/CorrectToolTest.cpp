@@ -269,6 +269,23 @@ TEST_F(CorrectTool, PagesThatCarryTheSameNumberAreOneStudentAndNamed)
     EXPECT_EQ(ReadMarks("Optique - notes.htm", "FR"), expected);
 }
 
+// The empty model scanned with the class's sheets is no student's page: it is named and left out.
+TEST_F(CorrectTool, TheScannedEmptyModelIsNamedAndLeftOut)
+{
+    ASSERT_TRUE(ScanImageFile::save(Sheet(21001, 12), "scans/a.png", ScanSaveFormat::Png));
+    ASSERT_TRUE(ScanImageFile::save(SimulateScan(*m_engine.m_pSheet, {}, { 300, 1, 0, 0, false, 8, 240, false }, 5), "scans/b-model.png",
+        ScanSaveFormat::Png));
+
+    const ToolRun run = RunCorrect({ "--language", "EN", "--key", kKey, "--out", "class.htm", "Optique.ini", "scans" });
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("scans/b-model.png is the empty model, without any mark: the page is skipped"), std::string::npos)
+        << run.errors;
+    const std::vector<RowFields> rows = ReadMarks("class.htm", "EN");
+    ASSERT_EQ(rows.size(), 1u) << "the student's page only";
+    EXPECT_EQ(rows[0].back(), "\"scans/a.png\"");
+}
+
 // The model is gone, or a named pipe stands under its name (which would keep a reader waiting).
 TEST_F(CorrectTool, WithoutAKeyNothingIsWrittenAndAnOlderFileStaysAsItWas)
 {
