@@ -30,7 +30,6 @@ public:
     explicit PageInk(const std::vector<BoxInk>& boxes);
 
     InkVerdict verdict(const BoxInk& box) const;
-    double markLevel() const { return m_markLevel; }
 
 private:
     bool isCircled(const BoxInk& box) const;
