@@ -8,6 +8,18 @@
 
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
 
+namespace {
+
+std::string CommaList(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items)
+        list += (list.empty() ? "" : ", ") + item;
+    return list;
+}
+
+} // namespace
+
 std::string_view MarksFileSuffix(const LanguageCode& language)
 {
     return LocalizedText { " - notes.htm", " - marks.htm", " - notas.htm" }.in(language, kOrder);
@@ -54,10 +66,7 @@ std::string SharedNumberText(const LanguageCode& language, int number, const std
         "The number %1 is on several pages: %2; only the first counts for the student, marked as a doubt, the others are to look at",
         "El número %1 figura en varias páginas: %2; sólo la primera cuenta para el estudiante, marcada como dudosa, las otras deben revisarse"_w1252
     };
-    std::string list;
-    for (const std::string& page : pages)
-        list += (list.empty() ? "" : ", ") + page;
-    return substitute(pattern.in(language, kOrder), { std::to_string(number), list });
+    return substitute(pattern.in(language, kOrder), { std::to_string(number), CommaList(pages) });
 }
 
 std::string PageTooLargeText(const LanguageCode& language, std::string_view page, int width, int height)
@@ -136,10 +145,7 @@ std::string EmptyModelText(const LanguageCode& language, std::string_view page)
 std::string DoubtsText(const LanguageCode& language, std::string_view page, const std::vector<std::string>& places)
 {
     constexpr LocalizedText pattern { "%1 est douteuse : %2"_w1252, "%1 is a doubt: %2", "%1 es dudosa: %2"_w1252 };
-    std::string list;
-    for (const std::string& place : places)
-        list += (list.empty() ? "" : ", ") + place;
-    return substitute(pattern.in(language, kOrder), { page, list });
+    return substitute(pattern.in(language, kOrder), { page, CommaList(places) });
 }
 
 std::string QuestionPlace(const LanguageCode& language, int question)
@@ -161,10 +167,7 @@ std::string SkippedPagesText(const LanguageCode& language, std::string_view mark
         "The marks file %1 leaves out the pages skipped: %2; their students show in it as absent",
         "El archivo de notas %1 no contiene las páginas omitidas: %2; sus estudiantes figuran como ausentes"_w1252
     };
-    std::string list;
-    for (const std::string& page : pages)
-        list += (list.empty() ? "" : ", ") + page;
-    return substitute(pattern.in(language, kOrder), { marksFile, list });
+    return substitute(pattern.in(language, kOrder), { marksFile, CommaList(pages) });
 }
 
 std::string WorkbookFailedText(const LanguageCode& language, std::string_view file, std::string_view reason)
