@@ -46,6 +46,13 @@ void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& languag
     }
 }
 
+std::error_code ReasonOf(const filewriting::WriteResult& failed)
+{
+    if (failed.failure == filewriting::WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::permission_denied);
+    return std::error_code(failed.errorNumber, std::generic_category());
+}
+
 // The marks file and the answers file reach their names whole, from a temporary of this run's own,
 // so that two runs at once never mix their rows; a killed run's temporary is cleared by the next one.
 std::optional<std::error_code> WriteRunFile(const std::filesystem::path& file, const std::string& bytes)
@@ -55,9 +62,7 @@ std::optional<std::error_code> WriteRunFile(const std::filesystem::path& file, c
     const filewriting::WriteResult written = filewriting::writeWholeFile(file, bytes);
     if (written.ok())
         return std::nullopt;
-    if (written.failure == filewriting::WriteFailure::ReadOnly)
-        return std::make_error_code(std::errc::permission_denied);
-    return std::error_code(written.errorNumber, std::generic_category());
+    return ReasonOf(written);
 }
 
 // The teacher's settled cells of an earlier run over the same scans. An earlier file that cannot be
@@ -215,10 +220,8 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
         = out.parent_path() / filenames::nativePath(settings.m_strProjectName + AnswersWorkbook::suffix(language));
     if (const filewriting::WriteResult workbook = AnswersWorkbook(table, key.letters(), layout.answerCount(), language).write(workbookFile);
         !workbook.ok()) {
-        const std::error_code reason = workbook.failure == filewriting::WriteFailure::ReadOnly
-            ? std::make_error_code(std::errc::permission_denied)
-            : std::error_code(workbook.errorNumber, std::generic_category());
-        showError(reporter, WorkbookFailedText(language, filenames::windows1252Name(workbookFile), SystemReasonText(language, reason)),
+        showError(reporter,
+            WorkbookFailedText(language, filenames::windows1252Name(workbookFile), SystemReasonText(language, ReasonOf(workbook))),
             language);
         return kFailure;
     }
