@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace {
+
 std::string AnswerLetters(const std::vector<BoxState>& boxes)
 {
     std::string letters;
@@ -15,6 +17,8 @@ std::string AnswerLetters(const std::vector<BoxState>& boxes)
     }
     return letters;
 }
+
+} // namespace
 
 AnsweredPage PageAnswers(std::string_view scan, int page, const PageReading& reading)
 {

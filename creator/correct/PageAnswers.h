@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-std::string AnswerLetters(const std::vector<BoxState>& boxes);
 AnsweredPage PageAnswers(std::string_view scan, int page, const PageReading& reading);
 // The reading with the row's settled cells in place of what was read.
 PageReading SettledReading(const PageReading& reading, const AnsweredPage& row);
