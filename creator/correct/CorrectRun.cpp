@@ -1,19 +1,14 @@
 #include "creator/correct/CorrectRun.h"
 
 #include "creator/answers/AnswersFile.h"
-#include "creator/batch/AnswerKey.h"
 #include "creator/batch/ToolProject.h"
 #include "creator/answers/AnswersWorkbook.h"
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/CorrectionSetup.h"
 #include "creator/correct/PageAnswers.h"
-#include "creator/correct/ScanDocument.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/EngineTexts.h"
-#include "creator/engine/OutputFormat.h"
-#include "creator/engine/SheetEngine.h"
 #include "creator/engine/SheetLayout.h"
-#include "creator/engine/StudentsFileReader.h"
 #include "creator/reader/ClassMarks.h"
 #include "creator/reader/PageMarking.h"
 #include "creator/reader/PageReader.h"
@@ -21,7 +16,6 @@
 #include "platform/text/FileReading.h"
 #include "platform/text/FileWriting.h"
 #include "shared/ErrorMessage.h"
-#include "shared/StudentsFileName.h"
 #include "shared/marksfile/MarksFileTexts.h"
 
 #include <algorithm>
