@@ -5,6 +5,7 @@
 #include "creator/answers/AnswersWorkbook.h"
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/CorrectionSetup.h"
+#include "creator/correct/EarlierAnswers.h"
 #include "creator/correct/PageAnswers.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/EngineTexts.h"
@@ -13,7 +14,6 @@
 #include "creator/reader/PageMarking.h"
 #include "creator/reader/PageReader.h"
 #include "platform/text/FileNames.h"
-#include "platform/text/FileReading.h"
 #include "platform/text/FileWriting.h"
 #include "shared/ErrorMessage.h"
 #include "shared/marksfile/MarksFileTexts.h"
@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
-// Far above the answers of thousands of pages of a hundred questions.
-constexpr std::uintmax_t kLargestAnswersFile = 64 << 20;
 
 // A name that the marks file cannot hold as it is gets a look-alike there; the teacher is told which.
 void NameStandIns(const std::vector<MarksRow>& rows, const LanguageCode& language, ConsoleReporter& reporter)
@@ -57,29 +55,6 @@ std::optional<std::error_code> WriteRunFile(const std::filesystem::path& file, c
     if (written.ok())
         return std::nullopt;
     return ReasonOf(written);
-}
-
-// The teacher's settled cells of an earlier run over the same scans. An earlier file that cannot be
-// read is named and left as it was, so that nothing the teacher settled is lost.
-std::optional<AnswersTable> EarlierAnswers(const std::filesystem::path& file, const LanguageCode& language,
-    ConsoleReporter& reporter, bool& replaceable)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return std::nullopt;
-    const std::string name = filenames::windows1252Name(file.filename());
-    const FileContents contents = ReadWholeFile(file, kLargestAnswersFile);
-    AnswersFileProblem problem;
-    std::optional<AnswersTable> table = contents.errorNumber == 0 ? AnswersFile::read(contents.bytes, problem) : std::nullopt;
-    if (contents.errorNumber != 0)
-        showError(reporter,
-            AnswersFileKeptText(language,
-                AnswersFileUnreadableText(language, name, SystemReasonText(language, std::error_code(contents.errorNumber, std::generic_category())))),
-            language);
-    else if (!table)
-        showError(reporter, AnswersFileKeptText(language, AnswersFile::problemText(language, name, problem)), language);
-    replaceable = table.has_value();
-    return table;
 }
 
 // Names the questions and digit columns of a doubtful page, so that the teacher knows where to look.
@@ -163,8 +138,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     const auto students = ClassList(language);
     const std::filesystem::path answersFile
         = out.parent_path() / filenames::nativePath(settings.m_strProjectName + std::string(AnswersFile::suffix(language)));
-    bool answersReplaceable = true;
-    const std::optional<AnswersTable> earlier = EarlierAnswers(answersFile, language, reporter, answersReplaceable);
+    const EarlierAnswers earlier = ReadEarlierAnswers(answersFile, language, reporter);
 
     std::vector<const ScanPage*> readPages;
     std::vector<AnsweredPage> answers;
@@ -179,8 +153,8 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
             answers.push_back(PageAnswers(page.scan, page.index + 1, *page.reading));
         }
     }
-    if (earlier)
-        KeepSettled(answers, *earlier);
+    if (earlier.table)
+        KeepSettled(answers, *earlier.table);
 
     std::vector<MarkedPage> marked;
     for (std::size_t i = 0; i < readPages.size(); ++i) {
@@ -202,7 +176,7 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
     }
     if (!skipped.empty())
         showError(reporter, SkippedPagesText(language, filenames::windows1252Name(out.filename()), skipped), language);
-    if (!answersReplaceable)
+    if (!earlier.replaceable)
         return kFailure;
     const AnswersTable table { layout.questionCount(), answers };
     if (const auto problem = WriteRunFile(answersFile, AnswersFile::bytes(table, language))) {

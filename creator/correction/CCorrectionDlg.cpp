@@ -2,6 +2,7 @@
 
 #include "creator/answers/AnswersWorkbook.h"
 #include "creator/correct/CorrectTexts.h"
+#include "creator/correct/EarlierAnswers.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correction/CorrectionResource.h"
 #include "creator/correction/CorrectionTemplate.h"
@@ -12,7 +13,6 @@
 #include "creator/reader/ClassMarks.h"
 #include "creator/reader/CornerMarkFinder.h"
 #include "platform/text/FileNames.h"
-#include "platform/text/FileReading.h"
 #include "platform/text/FileWriting.h"
 #include "platform/ui/FileOpenService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -39,7 +39,6 @@
 namespace {
 
 constexpr auto kOrder = TextOrder::FrenchEnglishElseSpanish;
-constexpr std::uintmax_t kLargestAnswersFile = 16 * 1024 * 1024;
 
 const QColor kChosen(0, 90, 230);
 const QColor kDoubt(255, 120, 0);
@@ -344,14 +343,14 @@ void CCorrectionDlg::FinishReading()
             m_pages.push_back(std::move(page));
     }
 
-    std::optional<AnswersTable> earlier;
-    const FileContents answers = ReadWholeFile(
+    CollectedMessages earlierProblems;
+    const EarlierAnswers earlier = ReadEarlierAnswers(
         m_projectFolder / filenames::nativePath(m_project->settings.m_strProjectName + std::string(AnswersFile::suffix(language))),
-        kLargestAnswersFile);
-    AnswersFileProblem problem;
-    if (!answers.errorNumber)
-        earlier = AnswersFile::read(answers.bytes, problem);
-    m_review.emplace(ReviewPagesOf(m_pages, ClassList(language), earlier), m_setup->key().letters());
+        language, earlierProblems);
+    for (const std::string& problem : earlierProblems.texts)
+        ProblemsList().addTopLevelItem(new QTreeWidgetItem(QStringList { ui::toQt(problem) }));
+    m_keptAnswersFile = earlierProblems.texts.empty() ? std::string() : earlierProblems.texts.front();
+    m_review.emplace(ReviewPagesOf(m_pages, ClassList(language), earlier.table), m_setup->key().letters());
     FillPagesList();
     setEnabled(IDC_READ, true);
     setEnabled(IDC_STOP_READING, false);
@@ -636,8 +635,14 @@ void CCorrectionDlg::OnSave()
     const AnswersTable answers = m_review->answers();
     const std::filesystem::path answersFile = m_projectFolder / filenames::nativePath(project + std::string(AnswersFile::suffix(language)));
     const std::filesystem::path workbookFile = m_projectFolder / filenames::nativePath(project + AnswersWorkbook::suffix(language));
-    if (!WriteFile(marksFile, MarksFileBytes(rows, students ? IdentityColumns::With : IdentityColumns::Without, language))
-        || !WriteFile(answersFile, AnswersFile::bytes(answers, language)))
+    if (!WriteFile(marksFile, MarksFileBytes(rows, students ? IdentityColumns::With : IdentityColumns::Without, language)))
+        return;
+    // An earlier answers file that could not be read may hold the teacher's settled answers: it stays.
+    if (!m_keptAnswersFile.empty()) {
+        ui::messageBox(m_keptAnswersFile, correctiontexts::caption(m_szLanguage), MessageIcon::Error);
+        return;
+    }
+    if (!WriteFile(answersFile, AnswersFile::bytes(answers, language)))
         return;
     const filewriting::WriteResult workbook
         = AnswersWorkbook(answers, m_setup->key().letters(), m_setup->layout().answerCount(), language).write(workbookFile);

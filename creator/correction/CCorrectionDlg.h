@@ -98,6 +98,8 @@ private:
     QTimer* m_timer = nullptr;
     std::vector<ScanPage> m_pages;
     std::optional<CorrectionReview> m_review;
+    // What kept an earlier answers file that could not be read from being replaced; empty when none did.
+    std::string m_keptAnswersFile;
     std::optional<std::size_t> m_currentRow;
     QImage m_picture;
     int m_pictureScale = 2;

@@ -156,6 +156,25 @@ TEST_F(CorrectionWindow, TheTeachersClickIsSavedInTheMarksFileAndTheAnswersFile)
     EXPECT_EQ(m_dialog.review()->doubts(m_dialog.review()->pageInRow(0)), 0);
 }
 
+// An earlier answers file that cannot be read may hold what the teacher settled: the window names it,
+// and Save writes the marks but leaves that file as it was.
+TEST_F(CorrectionWindow, AnEarlierAnswersFileThatCannotBeReadIsNamedAndKept)
+{
+    WriteBytes("Optique - réponses.csv", "settled by hand, then damaged");
+    Read();
+    WaitForTheReview();
+    ASSERT_EQ(List(IDC_PROBLEMS).topLevelItemCount(), 2);
+    EXPECT_TRUE(List(IDC_PROBLEMS).topLevelItem(1)->text(0).contains("Optique - réponses.csv"));
+
+    QTest::mouseClick(m_dialog.control(IDC_SAVE), Qt::LeftButton);
+
+    EXPECT_TRUE(fs::exists("Optique - notes.htm"));
+    EXPECT_EQ(ReadBytes("Optique - réponses.csv"), "settled by hand, then damaged");
+    ASSERT_EQ(m_messages.asked().size(), 1u);
+    EXPECT_EQ(m_messages.asked()[0].icon, MessageIcon::Error);
+    EXPECT_NE(m_messages.asked()[0].text.find("Optique - r"), std::string::npos) << m_messages.asked()[0].text;
+}
+
 TEST_F(CorrectionWindow, CancelStopsTheReadingAndWritesNothing)
 {
     for (int copy = 0; copy < 40; ++copy)
