@@ -5,14 +5,8 @@
 # xdotool and imagemagick. Usage: scripts/take-marks-editor-screenshot.sh [BUILD_DIR] [OUTPUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "${1:-}" != --inside ]; then
-    build_dir=$(realpath "${1:-build}")
-    output=$(realpath -m "${2:-docs/marks-editor-fr.png}")
-    exec unshare -m "$0" --inside "$build_dir" "$output"
-fi
-build_dir=$2
-output=$3
-mount -t tmpfs none /home
+source scripts/private-home.sh
+private_home docs/marks-editor-fr.png "$@"
 mkdir -p /home/prof/Examens
 cp tests/students/marks/files/classe-1re-s2.htm /home/prof/Examens/
 cd /home/prof/Examens
