@@ -17,12 +17,14 @@ pid=$!
 sleep 2
 window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 85)) $((Y + 499)) click 1
+# The client area is 583 pixels high, below the window menu's bar: the places below are in it.
+top=$((Y + HEIGHT - 583))
+xdotool mousemove $((X + 85)) $((top + 499)) click 1
 sleep 1.5
 xdotool type --delay 20 /home/prof/Examens/classe-1re-s2.htm
 xdotool key Return
 sleep 1.5
-xdotool mousemove $((X + 160)) $((Y + 415)) click 1
+xdotool mousemove $((X + 160)) $((top + 415)) click 1
 xdotool type --delay 30 "Contrôle n°3 : optique géométrique"
 sleep 0.5
 import -window "$window" "$2"
