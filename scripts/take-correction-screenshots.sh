@@ -7,14 +7,8 @@
 # and imagemagick. Usage: scripts/take-correction-screenshots.sh [BUILD_DIR] [OUTPUT_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "${1:-}" != --inside ]; then
-    build_dir=$(realpath "${1:-build}")
-    output=$(realpath -m "${2:-docs}")
-    exec unshare -m "$0" --inside "$build_dir" "$output"
-fi
-build_dir=$2
-output=$3
-mount -t tmpfs none /home
+source scripts/private-home.sh
+private_home docs "$@"
 mkdir -p /home/prof
 "$build_dir/tests/creator/correction/make-correction-example" "$build_dir/creator/batch/ordalon-batch" /home/prof/Examens 2>/dev/null
 cd /home/prof/Examens

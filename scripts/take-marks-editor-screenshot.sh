@@ -5,14 +5,8 @@
 # xdotool and imagemagick. Usage: scripts/take-marks-editor-screenshot.sh [BUILD_DIR] [OUTPUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "${1:-}" != --inside ]; then
-    build_dir=$(realpath "${1:-build}")
-    output=$(realpath -m "${2:-docs/marks-editor-fr.png}")
-    exec unshare -m "$0" --inside "$build_dir" "$output"
-fi
-build_dir=$2
-output=$3
-mount -t tmpfs none /home
+source scripts/private-home.sh
+private_home docs/marks-editor-fr.png "$@"
 mkdir -p /home/prof/Examens
 cp tests/students/marks/files/classe-1re-s2.htm /home/prof/Examens/
 cd /home/prof/Examens
@@ -23,12 +17,14 @@ pid=$!
 sleep 2
 window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 85)) $((Y + 499)) click 1
+# The client area is 583 pixels high, below the window menu's bar: the places below are in it.
+top=$((Y + HEIGHT - 583))
+xdotool mousemove $((X + 85)) $((top + 499)) click 1
 sleep 1.5
 xdotool type --delay 20 /home/prof/Examens/classe-1re-s2.htm
 xdotool key Return
 sleep 1.5
-xdotool mousemove $((X + 160)) $((Y + 415)) click 1
+xdotool mousemove $((X + 160)) $((top + 415)) click 1
 xdotool type --delay 30 "Contrôle n°3 : optique géométrique"
 sleep 0.5
 import -window "$window" "$2"

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <string>
+
 namespace {
 
 // What QApplication left of the command line once it took its own options, without this start's.
@@ -20,8 +22,7 @@ std::vector<std::filesystem::path> Operands(int argc, char* argv[], const std::f
     return operands;
 }
 
-} // namespace
-
+// The text of --help: the usage line, the summary, where the program works and its options.
 std::string WindowedProgramUsage(const WindowedProgram& program)
 {
     std::string usage = std::string("Usage: ") + program.name + " [--help | --version]\n\n";
@@ -36,6 +37,8 @@ std::string WindowedProgramUsage(const WindowedProgram& program)
              "  --version  prints the version and ends.\n";
     return usage;
 }
+
+} // namespace
 
 int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program)
 {

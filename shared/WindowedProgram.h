@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +20,4 @@ struct WindowedProgram {
     std::function<int(const std::vector<std::filesystem::path>& operands)> run;
 };
 
-// The text of --help: the usage line, the summary, where the program works and its options.
-std::string WindowedProgramUsage(const WindowedProgram& program);
 int RunWindowedProgram(int argc, char* argv[], const WindowedProgram& program);

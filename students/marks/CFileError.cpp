@@ -96,8 +96,3 @@ std::optional<CFileError> FileErrorOf(const filewriting::WriteResult& result, co
     }
     return CFileError { FileAction::Write, result.errorNumber, path };
 }
-
-std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes)
-{
-    return FileErrorOf(filewriting::writeWholeFile(path, bytes), path);
-}

@@ -28,5 +28,3 @@ struct CFileError {
 
 // The error that a step of writing the file gave, if any.
 std::optional<CFileError> FileErrorOf(const filewriting::WriteResult& result, const std::filesystem::path& path);
-// Writes the editor's file whole under its name: nothing on success, else why.
-std::optional<CFileError> WriteEditorFile(const std::filesystem::path& path, std::string_view bytes);

@@ -171,8 +171,3 @@ void CFinalReport::AppendStatistics(std::string& bytes) const
             FormatTwoDecimals(statistics.presentOfRegistered), std::to_string(statistics.admitted),
             FormatTwoDecimals(statistics.admittedOfPresent), FormatTwoDecimals(statistics.admittedOfRegistered) });
 }
-
-std::optional<CFileError> CFinalReport::Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const
-{
-    return WriteEditorFile(path, Bytes(title, paperNumbers));
-}

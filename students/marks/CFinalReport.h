@@ -7,10 +7,7 @@
 // the caller (CMarksEditor).
 
 #include "shared/LanguageCode.h"
-#include "students/marks/CFileError.h"
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +50,6 @@ public:
     std::vector<Cell> RowCells(const CMarkRow& row, PaperNumbers paperNumbers) const;
 
     std::string Bytes(std::string_view title, PaperNumbers paperNumbers) const;
-    // Creates the file, or empties it, and writes the report; the error when either step failed. A
-    // read-only report is not replaced.
-    std::optional<CFileError> Write(const std::filesystem::path& path, std::string_view title, PaperNumbers paperNumbers) const;
 
 private:
     void AppendHeaders(std::string& bytes, std::string_view title, PaperNumbers paperNumbers) const;

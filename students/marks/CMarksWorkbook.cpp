@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -51,12 +52,6 @@ CMarksWorkbook::CMarksWorkbook(const CMarkTable& table, bool hasIdentity, const 
     , m_language(language)
     , m_report(table, hasIdentity, language)
 {
-}
-
-std::string CMarksWorkbook::FileName(const LanguageCode& language)
-{
-    std::string name(CFinalReport::FileName(language));
-    return name.substr(0, name.rfind('.')) + ".xlsx";
 }
 
 WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
@@ -120,12 +115,4 @@ WorkbookContents CMarksWorkbook::Contents(PaperNumbers paperNumbers) const
 FileContents CMarksWorkbook::Bytes(const std::filesystem::path& path, PaperNumbers paperNumbers) const
 {
     return xlsxWorkbookBytes(Contents(paperNumbers), path);
-}
-
-std::optional<CFileError> CMarksWorkbook::Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const
-{
-    const FileContents workbook = Bytes(path, paperNumbers);
-    if (workbook.errorNumber)
-        return CFileError { FileAction::Create, workbook.errorNumber, path };
-    return WriteEditorFile(path, workbook.bytes);
 }

@@ -7,11 +7,9 @@
 
 #include "platform/text/FileReading.h"
 #include "shared/LanguageCode.h"
-#include "students/marks/CFileError.h"
 #include "students/marks/CFinalReport.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 struct WorkbookContents;
@@ -20,14 +18,10 @@ class CMarksWorkbook {
 public:
     CMarksWorkbook(const CMarkTable& table, bool hasIdentity, const LanguageCode& language);
 
-    // "Notes (finales).xlsx", or "Marks (final).xlsx" in English.
-    static std::string FileName(const LanguageCode& language);
-
     WorkbookContents Contents(PaperNumbers paperNumbers) const;
     // The bytes of the workbook to be written as path, made through temporaries beside it; on
     // failure the reason instead.
     FileContents Bytes(const std::filesystem::path& path, PaperNumbers paperNumbers) const;
-    std::optional<CFileError> Write(const std::filesystem::path& path, PaperNumbers paperNumbers) const;
 
 private:
     const CMarkTable& m_table;
