@@ -6,6 +6,7 @@
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/CorrectionSetup.h"
 #include "creator/correct/EarlierAnswers.h"
+#include "creator/correct/OnePagePerNumber.h"
 #include "creator/correct/PageAnswers.h"
 #include "creator/correct/ScanPages.h"
 #include "creator/engine/EngineTexts.h"
@@ -72,29 +73,6 @@ void ReportDoubts(const PageReading& reading, std::string_view page, const Langu
     }
     if (!places.empty())
         showError(reporter, DoubtsText(language, page, places), language);
-}
-
-// A number on several pages stays one student: the first page is its row, marked as a doubt, and
-// the pages after it are named and left out of the class.
-std::vector<MarkedPage> OnePagePerNumber(std::vector<MarkedPage> marked, const std::vector<const ScanPage*>& pages,
-    const LanguageCode& language, ConsoleReporter& reporter)
-{
-    std::vector<bool> repeated(marked.size(), false);
-    for (const auto& group : PagesSharingANumber(marked)) {
-        std::vector<std::string> names;
-        for (const std::size_t i : group) {
-            repeated[i] = i != group.front();
-            names.push_back(pages[i]->name);
-        }
-        marked[group.front()].doubt = true;
-        showError(reporter, SharedNumberText(language, *marked[group.front()].number, names), language);
-    }
-    std::vector<MarkedPage> kept;
-    for (std::size_t i = 0; i < marked.size(); ++i) {
-        if (!repeated[i])
-            kept.push_back(marked[i]);
-    }
-    return kept;
 }
 
 std::filesystem::path Absolute(const std::filesystem::path& path, const std::filesystem::path& start)
@@ -165,7 +143,10 @@ int RunCorrection(const CorrectOptions& options, ConsoleReporter& reporter)
         ReportDoubts(settled, readPages[i]->name, language, reporter);
         marked.push_back({ settled.studentNumber, right, settled.doubt, ScanLink(*readPages[i], out.parent_path()) });
     }
-    marked = OnePagePerNumber(marked, readPages, language, reporter);
+    std::vector<std::string> pageNames;
+    for (const ScanPage* page : readPages)
+        pageNames.push_back(page->name);
+    marked = OnePagePerNumber(marked, pageNames, language, reporter);
     const auto rows = ClassMarks(marked, students, layout.questionCount());
     const IdentityColumns identity = students ? IdentityColumns::With : IdentityColumns::Without;
     NameStandIns(rows, language, reporter);

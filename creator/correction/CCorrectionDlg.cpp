@@ -3,6 +3,7 @@
 #include "creator/answers/AnswersWorkbook.h"
 #include "creator/correct/CorrectTexts.h"
 #include "creator/correct/EarlierAnswers.h"
+#include "creator/correct/OnePagePerNumber.h"
 #include "creator/correct/ScanDocument.h"
 #include "creator/correction/CorrectionResource.h"
 #include "creator/correction/CorrectionTemplate.h"
@@ -625,10 +626,13 @@ void CCorrectionDlg::OnSave()
     for (std::size_t page = 0; page < m_review->pageCount(); ++page)
         marked.push_back({ WholeNumber(m_review->number(page)), m_review->points(page), m_review->doubts(page) > 0,
             ScanLink(m_pages[page], m_projectFolder) });
-    for (const auto& group : PagesSharingANumber(marked)) {
-        for (const std::size_t page : group)
-            marked[page].doubt = true;
-    }
+    std::vector<std::string> pageNames;
+    for (const ScanPage& page : m_pages)
+        pageNames.push_back(page.name);
+    CollectedMessages shared;
+    marked = OnePagePerNumber(marked, pageNames, language, shared);
+    for (const std::string& problem : shared.texts)
+        ProblemsList().addTopLevelItem(new QTreeWidgetItem(QStringList { ui::toQt(problem) }));
     const auto students = ClassList(language);
     const auto rows = ClassMarks(marked, students, m_review->questionCount());
     const std::filesystem::path marksFile = m_projectFolder / filenames::nativePath(project + std::string(MarksFileSuffix(language)));
