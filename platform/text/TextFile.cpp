@@ -84,23 +84,21 @@ bool TextFile::close()
 
 bool TextFile::write(std::string_view text)
 {
+    if (!m_replacing && !m_file)
+        return false;
+    std::string onDisk;
+    onDisk.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n')
+            onDisk.push_back('\r');
+        onDisk.push_back(c);
+    }
     if (m_replacing) {
-        std::string onDisk;
-        onDisk.reserve(text.size());
-        for (const char c : text) {
-            if (c == '\n')
-                onDisk.push_back('\r');
-            onDisk.push_back(c);
-        }
         if (!m_replacing->write(onDisk).ok())
             m_writeFailed = true;
         return !m_writeFailed;
     }
-    if (!m_file)
-        return false;
-    for (const char c : text) {
-        if (c == '\n' && std::fputc('\r', m_file) == EOF)
-            m_writeFailed = true;
+    for (const char c : onDisk) {
         if (std::fputc(c, m_file) == EOF)
             m_writeFailed = true;
     }
