@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace filewriting {
 
@@ -29,6 +30,10 @@ struct WriteResult {
 
     bool ok() const { return failure == WriteFailure::None; }
 };
+
+// The system's reason for a failed write, for a message: a read-only file, which is refused before
+// the system is asked, gives the read-only error; a failure without errno gives EIO.
+std::error_code reasonOf(const WriteResult& result);
 
 bool hasReadOnlyAttribute(const std::filesystem::path& path);
 
