@@ -149,8 +149,7 @@ SheetPdf::SheetPdf(const std::string& title, Paper paper, std::filesystem::path 
     , m_paper(paper)
     , m_file(std::move(file))
 {
-    filewriting::removeDeadLeftovers(m_file.parent_path(),
-        [this](std::string_view finalName) { return finalName == m_file.filename().string(); });
+    filewriting::removeDeadLeftoversOf(m_file);
     const std::filesystem::path images
         = m_file.parent_path() / ("." + m_file.filename().string() + "." + std::to_string(getpid()) + ".pages");
     m_images = ::open(images.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

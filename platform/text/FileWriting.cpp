@@ -244,4 +244,10 @@ void removeDeadLeftovers(
         std::filesystem::remove(leftover, error);
 }
 
+void removeDeadLeftoversOf(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
+}
+
 } // namespace filewriting

@@ -79,5 +79,7 @@ WriteResult copyFile(const std::filesystem::path& from, const std::filesystem::p
 // runs, whose final name `ours` recognises. A live process's temporaries are never touched.
 void removeDeadLeftovers(
     const std::filesystem::path& folder, const std::function<bool(std::string_view finalName)>& ours);
+// The same for the temporaries of this one file.
+void removeDeadLeftoversOf(const std::filesystem::path& file);
 
 } // namespace filewriting

@@ -40,8 +40,7 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
     // Callers word the system's reason from errno, as after a plain fopen.
     if (mode == Mode::Write && !isDevice(path)) {
         // A killed write of the same file left its temporary; nothing else would ever remove it.
-        filewriting::removeDeadLeftovers(path.parent_path(),
-            [&](std::string_view finalName) { return finalName == path.filename().string(); });
+        filewriting::removeDeadLeftoversOf(path);
         auto file = std::make_unique<filewriting::ReplacingFile>(path);
         const filewriting::WriteResult opened = file->open();
         if (!opened.ok()) {
