@@ -50,8 +50,7 @@ std::error_code ReasonOf(const filewriting::WriteResult& failed)
 // so that two runs at once never mix their rows; a killed run's temporary is cleared by the next one.
 std::optional<std::error_code> WriteRunFile(const std::filesystem::path& file, const std::string& bytes)
 {
-    const std::string name = file.filename().string();
-    filewriting::removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
+    filewriting::removeDeadLeftoversOf(file);
     const filewriting::WriteResult written = filewriting::writeWholeFile(file, bytes);
     if (written.ok())
         return std::nullopt;

@@ -5,18 +5,9 @@
 #include "platform/text/Substitute.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 namespace {
-
-std::error_code reasonOf(const filewriting::WriteResult& result)
-{
-    // A file with the read-only attribute is refused before the system is asked, so no errno says it.
-    if (result.failure == filewriting::WriteFailure::ReadOnly)
-        return std::make_error_code(std::errc::read_only_file_system);
-    return { result.errorNumber ? result.errorNumber : EIO, std::generic_category() };
-}
 
 std::string nameList(const std::vector<std::string>& names, int count)
 {
@@ -37,7 +28,7 @@ WriteFailures::WriteFailures(const LanguageCode& language)
 
 void WriteFailures::add(const std::string& fileName, const filewriting::WriteResult& result)
 {
-    const std::string text = SystemReasonText(*m_language, reasonOf(result));
+    const std::string text = SystemReasonText(*m_language, filewriting::reasonOf(result));
     auto reason = std::find_if(m_reasons.begin(), m_reasons.end(), [&](const Reason& r) { return r.text == text; });
     if (reason == m_reasons.end())
         reason = m_reasons.insert(m_reasons.end(), Reason { text, 0, {} });

@@ -57,13 +57,6 @@ std::error_code systemReason(int error)
     return { error, std::generic_category() };
 }
 
-std::error_code reasonOf(const filewriting::WriteResult& result)
-{
-    if (result.failure == filewriting::WriteFailure::ReadOnly)
-        return std::make_error_code(std::errc::read_only_file_system);
-    return systemReason(result.errorNumber ? result.errorNumber : EIO);
-}
-
 // The drawing of a page: its image scaled to 1/100 inch a pixel and placed on the paper.
 std::string pageContents(Paper paper, int width, int height)
 {
@@ -156,8 +149,7 @@ SheetPdf::SheetPdf(const std::string& title, Paper paper, std::filesystem::path 
     , m_paper(paper)
     , m_file(std::move(file))
 {
-    filewriting::removeDeadLeftovers(m_file.parent_path(),
-        [this](std::string_view finalName) { return finalName == m_file.filename().string(); });
+    filewriting::removeDeadLeftoversOf(m_file);
     const std::filesystem::path images
         = m_file.parent_path() / ("." + m_file.filename().string() + "." + std::to_string(getpid()) + ".pages");
     m_images = ::open(images.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -199,7 +191,7 @@ std::optional<std::error_code> SheetPdf::write() const
         return m_imagesProblem;
     filewriting::ReplacingFile file(m_file);
     if (const filewriting::WriteResult opened = file.open(); !opened.ok())
-        return reasonOf(opened);
+        return filewriting::reasonOf(opened);
 
     DocumentOutput out(file);
     std::vector<std::uint64_t> offsets;
@@ -270,8 +262,8 @@ std::optional<std::error_code> SheetPdf::write() const
     const std::string idText = "<" + id.hex() + ">";
     out.put(idText + idText + "] >>\nstartxref\n" + std::to_string(crossReferences) + "\n%%EOF\n");
     if (!out.result().ok())
-        return reasonOf(out.result());
+        return filewriting::reasonOf(out.result());
     if (const filewriting::WriteResult committed = file.commit(); !committed.ok())
-        return reasonOf(committed);
+        return filewriting::reasonOf(committed);
     return std::nullopt;
 }

@@ -63,6 +63,13 @@ bool processIsGone(long process)
 
 } // namespace
 
+std::error_code reasonOf(const WriteResult& result)
+{
+    if (result.failure == WriteFailure::ReadOnly)
+        return std::make_error_code(std::errc::read_only_file_system);
+    return { result.errorNumber ? result.errorNumber : EIO, std::generic_category() };
+}
+
 // Windows refuses to write a file with the read-only attribute even for an administrator; here the
 // attribute is the absence of every write permission bit, which root would otherwise ignore.
 bool hasReadOnlyAttribute(const std::filesystem::path& path)
@@ -235,6 +242,12 @@ void removeDeadLeftovers(
     }
     for (const auto& leftover : leftovers)
         std::filesystem::remove(leftover, error);
+}
+
+void removeDeadLeftoversOf(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    removeDeadLeftovers(file.parent_path(), [&](std::string_view finalName) { return finalName == name; });
 }
 
 } // namespace filewriting

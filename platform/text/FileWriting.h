@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace filewriting {
 
@@ -29,6 +30,10 @@ struct WriteResult {
 
     bool ok() const { return failure == WriteFailure::None; }
 };
+
+// The system's reason for a failed write, for a message: a read-only file, which is refused before
+// the system is asked, gives the read-only error; a failure without errno gives EIO.
+std::error_code reasonOf(const WriteResult& result);
 
 bool hasReadOnlyAttribute(const std::filesystem::path& path);
 
@@ -74,5 +79,7 @@ WriteResult copyFile(const std::filesystem::path& from, const std::filesystem::p
 // runs, whose final name `ours` recognises. A live process's temporaries are never touched.
 void removeDeadLeftovers(
     const std::filesystem::path& folder, const std::function<bool(std::string_view finalName)>& ours);
+// The same for the temporaries of this one file.
+void removeDeadLeftoversOf(const std::filesystem::path& file);
 
 } // namespace filewriting

@@ -40,8 +40,7 @@ bool TextFile::open(const std::filesystem::path& path, Mode mode)
     // Callers word the system's reason from errno, as after a plain fopen.
     if (mode == Mode::Write && !isDevice(path)) {
         // A killed write of the same file left its temporary; nothing else would ever remove it.
-        filewriting::removeDeadLeftovers(path.parent_path(),
-            [&](std::string_view finalName) { return finalName == path.filename().string(); });
+        filewriting::removeDeadLeftoversOf(path);
         auto file = std::make_unique<filewriting::ReplacingFile>(path);
         const filewriting::WriteResult opened = file->open();
         if (!opened.ok()) {
@@ -84,23 +83,21 @@ bool TextFile::close()
 
 bool TextFile::write(std::string_view text)
 {
+    if (!m_replacing && !m_file)
+        return false;
+    std::string onDisk;
+    onDisk.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n')
+            onDisk.push_back('\r');
+        onDisk.push_back(c);
+    }
     if (m_replacing) {
-        std::string onDisk;
-        onDisk.reserve(text.size());
-        for (const char c : text) {
-            if (c == '\n')
-                onDisk.push_back('\r');
-            onDisk.push_back(c);
-        }
         if (!m_replacing->write(onDisk).ok())
             m_writeFailed = true;
         return !m_writeFailed;
     }
-    if (!m_file)
-        return false;
-    for (const char c : text) {
-        if (c == '\n' && std::fputc('\r', m_file) == EOF)
-            m_writeFailed = true;
+    for (const char c : onDisk) {
         if (std::fputc(c, m_file) == EOF)
             m_writeFailed = true;
     }

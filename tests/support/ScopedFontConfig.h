@@ -6,10 +6,10 @@
 // a system without Times New Roman shows. Its cache folder is open to every user, since a program
 // started under another user reads the same configuration and must write its cache there too.
 
-#include <cstdlib>
+#include "support/ScopedEnvironment.h"
+
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,8 +19,6 @@ public:
     explicit ScopedFontConfig(const std::vector<std::filesystem::path>& fontFolders = {})
         : m_folder(std::filesystem::temp_directory_path() / ("ordalon-fonts." + std::to_string(::getpid())))
     {
-        if (const char* previous = std::getenv("FONTCONFIG_FILE"))
-            m_previous = previous;
         std::filesystem::create_directories(m_folder / "cache");
         std::filesystem::permissions(m_folder / "cache", std::filesystem::perms::all);
         const std::filesystem::path file = m_folder / "fonts.conf";
@@ -31,14 +29,10 @@ public:
         out << "  <cachedir>" << (m_folder / "cache").string() << "</cachedir>\n"
             << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n";
         out.close();
-        ::setenv("FONTCONFIG_FILE", file.c_str(), 1);
+        m_environment.set("FONTCONFIG_FILE", file.c_str());
     }
     ~ScopedFontConfig()
     {
-        if (m_previous)
-            ::setenv("FONTCONFIG_FILE", m_previous->c_str(), 1);
-        else
-            ::unsetenv("FONTCONFIG_FILE");
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
@@ -47,5 +41,5 @@ public:
 
 private:
     std::filesystem::path m_folder;
-    std::optional<std::string> m_previous;
+    ScopedEnvironment m_environment;
 };

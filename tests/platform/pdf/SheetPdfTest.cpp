@@ -1,11 +1,11 @@
 #include "platform/pdf/SheetPdf.h"
 
 #include "support/CurrentFolder.h"
+#include "support/DeadProcess.h"
 #include "support/FileContents.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,11 +73,7 @@ TEST(SheetPdf, AFolderThatCannotHoldThePagesIsToldAtTheWrite)
 TEST(SheetPdf, ADocumentBegunRemovesWhatAKilledRunOfTheSameFileLeft)
 {
     const ScopedCurrentFolder folder;
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string dead = std::to_string(child);
+    const std::string dead = std::to_string(DeadProcess());
     const std::string alive = std::to_string(::getppid());
     for (const std::string& name : { ".Exam.pdf." + dead + ".part", ".Exam.pdf." + alive + ".part", ".Other.pdf." + dead + ".part" })
         WriteBytes(name, "%PDF-1.3 cut short");

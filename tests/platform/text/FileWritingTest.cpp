@@ -1,6 +1,7 @@
 #include "platform/text/FileWriting.h"
 
 #include "support/CurrentFolder.h"
+#include "support/DeadProcess.h"
 #include "support/FileContents.h"
 #include "support/faults/FaultShim.h"
 
@@ -24,16 +25,6 @@ std::set<std::string> FilesHere()
     for (const auto& entry : fs::directory_iterator("."))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-// A process number that no process has: a child's, once it has ended and been reaped.
-long DeadProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 } // namespace

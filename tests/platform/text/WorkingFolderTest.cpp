@@ -3,10 +3,10 @@
 #include "platform/text/FileNames.h"
 #include "support/CurrentFolder.h"
 #include "support/FileContents.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -19,32 +19,12 @@ class ScopedHome {
 public:
     explicit ScopedHome(const fs::path& home)
     {
-        save("HOME", m_home);
-        save("XDG_CONFIG_HOME", m_config);
-        ::setenv("HOME", home.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
-    }
-    ~ScopedHome()
-    {
-        restore("HOME", m_home);
-        restore("XDG_CONFIG_HOME", m_config);
+        m_environment.set("HOME", home.c_str());
+        m_environment.set("XDG_CONFIG_HOME", nullptr);
     }
 
 private:
-    static void save(const char* name, std::optional<std::string>& value)
-    {
-        if (const char* text = std::getenv(name))
-            value = text;
-    }
-    static void restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    std::optional<std::string> m_home;
-    std::optional<std::string> m_config;
+    ScopedEnvironment m_environment;
 };
 
 } // namespace
