@@ -22,5 +22,5 @@ filewriting::WriteResult WriteSheetImage(const SheetPixels& pixels, std::string_
         return pixels.saveBmp(outputFile(baseName, format));
     ImageFile image;
     image.loadEncoded(pixels.bmpBytes(), ImageFormat::Bmp);
-    return image.save(outputFile(baseName, format), *format.conversion);
+    return image.save(outputFile(baseName, format), *format.conversion, format.save);
 }

@@ -11,21 +11,26 @@
 
 namespace {
 
-FREE_IMAGE_FORMAT libraryFormat(ImageFormat format)
+struct LibraryFormat {
+    FREE_IMAGE_FORMAT format;
+    int losslessFlags; // the save flags of the lossless form; 0 where the format saves one way only
+};
+
+LibraryFormat libraryFormat(ImageFormat format)
 {
     switch (format) {
     case ImageFormat::Bmp:
-        return FIF_BMP;
+        return { FIF_BMP, 0 };
     case ImageFormat::Jpeg:
-        return FIF_JPEG;
+        return { FIF_JPEG, 0 };
     case ImageFormat::Tiff:
-        return FIF_TIFF;
+        return { FIF_TIFF, 0 };
     case ImageFormat::Targa:
-        return FIF_TARGA;
+        return { FIF_TARGA, 0 };
     case ImageFormat::Png:
         break;
     }
-    return FIF_PNG;
+    return { FIF_PNG, 0 };
 }
 
 // An encoder's output in memory. The TIFF encoder seeks past the end and writes there; the bytes it
@@ -90,17 +95,19 @@ bool ImageFile::loadEncoded(std::vector<unsigned char> bytes, ImageFormat format
     release();
     EncodedBytes encoded { std::move(bytes) };
     FreeImageIO io = EncodedBytes::io();
-    m_image = FreeImage_LoadFromHandle(libraryFormat(format), &io, &encoded, 0);
+    m_image = FreeImage_LoadFromHandle(libraryFormat(format).format, &io, &encoded, 0);
     return m_image != nullptr;
 }
 
 // The image is encoded into memory and written at once: the library's own file output checks
 // neither its writes nor its close, and would pass a file cut short by a full disk for a saved image.
-filewriting::WriteResult ImageFile::save(const std::filesystem::path& file, ImageFormat format) const
+filewriting::WriteResult ImageFile::save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options) const
 {
+    const LibraryFormat library = libraryFormat(format);
     EncodedBytes encoded;
     FreeImageIO io = EncodedBytes::io();
-    if (!m_image || !FreeImage_SaveToHandle(libraryFormat(format), m_image, &io, &encoded, 0))
+    if (!m_image
+        || !FreeImage_SaveToHandle(library.format, m_image, &io, &encoded, options.lossless ? library.losslessFlags : 0))
         return { filewriting::WriteFailure::NotWritten, ENOMEM };
     return filewriting::writeWholeFile(file, { reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size() });
 }

@@ -5,7 +5,7 @@
 // the pixels it loaded and releases them when released or destroyed. Loading and saving can fail
 // (bytes that are no image, unwritable folder, full disk); both report it by their result and
 // print nothing. A save that fails leaves no half-written file (see filewriting::writeWholeFile).
-// Every save uses the format's default options.
+// A save uses the format's default options but for those that ImageSaveOptions asks for.
 
 #include "platform/text/FileWriting.h"
 
@@ -20,6 +20,12 @@ enum class ImageFormat {
     Tiff,
     Targa,
     Png,
+};
+
+// How a format is saved. lossless asks a format that saves with or without loss for its lossless
+// form; a format that saves one way only (all those above) saves that way.
+struct ImageSaveOptions {
+    bool lossless = false;
 };
 
 class ImageFile {
@@ -37,7 +43,7 @@ public:
     bool isLoaded() const { return m_image != nullptr; }
     // An image the library cannot encode fails as a lack of memory (ENOMEM), the one way a loaded
     // image fails to encode into memory.
-    filewriting::WriteResult save(const std::filesystem::path& file, ImageFormat format) const;
+    filewriting::WriteResult save(const std::filesystem::path& file, ImageFormat format, ImageSaveOptions options = {}) const;
     void release();
 
 private:
